@@ -1,0 +1,41 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace rk {
+
+Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  SetActiveState(IsActiveAndEnabled());
+}
+
+void Component::SetActiveState(bool active) {
+  if (active && !enabledCalled_ && awake_ && !destroyed_) {
+    enabledCalled_ = true;
+    OnEnable();
+  } else if (!active && enabledCalled_) {
+    enabledCalled_ = false;
+    StopAllRoutines();
+    OnDisable();
+  }
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+  // A hidden or disabled component cannot run routines: they would end at once anyway.
+  if (!IsActiveAndEnabled()) return 0;
+  return GetEngine().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { GetEngine().Routines().Stop(id); }
+
+void Component::StopAllRoutines() { GetEngine().Routines().StopAll(*this); }
+
+}  // namespace rk

@@ -1,0 +1,126 @@
+#pragma once
+// The runtime: owns the scene tree, runs the frame, and holds the engine services.
+//
+// Frame order (Engine::Step):
+//   1. pending scene load completes (from a request made on an earlier frame)
+//   2. input events from the backend, then the Input-phase systems (UI hit testing, scripts)
+//   3. Update() of enabled components on active objects, in creation order
+//      (Start() first for a component that has not started yet)
+//   4. timed routines
+//   5. tweens, then animation clips, then particles (the systems of those phases)
+//   6. end-of-frame destruction
+//   7. draw: the Draw-phase systems fill the draw list, the backend presents it
+// A headless frame is the same; its backend ignores the draw.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/DrawList.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Time.h"
+
+namespace rk {
+
+enum class FramePhase { Input, Tweens, Animations, Particles, Draw, Count };
+
+/// A per-frame service of the engine (UI input, tweens, clips, particles, drawing).
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void Tick(Engine& engine, FramePhase phase) = 0;
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+class Engine {
+ public:
+  explicit Engine(Backend& backend, std::uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The running engine. There is one at a time.
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // ---- services
+  Backend& GetBackend() const { return backend_; }
+  Random& GetRandom() { return random_; }
+  WallClock& Clock() { return clock_; }
+  Camera& MainCamera() { return camera_; }
+  RoutineScheduler& Routines() { return routines_; }
+  DrawList& Frame() { return drawList_; }
+  /// Input events of the current frame (filled in step 2).
+  const std::vector<InputEvent>& FrameInput() const { return frameInput_; }
+  void AddSystem(FramePhase phase, FrameSystem& system);
+  void RemoveSystem(FrameSystem& system);
+
+  // ---- objects
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  std::span<const std::unique_ptr<GameObject>> Roots() const { return roots_; }
+  /// "SceneGame/BotUI/tg_ally" from a root, or "//ListItemAlly07/btn_levelup": the first active
+  /// object whose path ends with the rest, on whole names.
+  GameObject* Find(std::string_view path) const;
+  /// Keeps a root object (and its subtree) across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // ---- scenes
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  /// Requests a scene; it replaces the current one at the start of the next frame.
+  void LoadScene(std::string name);
+  const std::string& ActiveScene() const { return activeScene_; }
+  bool SceneLoadPending() const { return !pendingScene_.empty(); }
+
+  // ---- running
+  /// Runs one frame of `unscaledDelta` real seconds.
+  void Step(float unscaledDelta);
+  /// Application pause and quit, broadcast to every live component.
+  void BroadcastPause(bool paused);
+  void BroadcastQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  std::size_t ComponentCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void Register(Component& c) { components_.push_back(&c); }
+  void QueueDestroy(GameObject& object);
+  void FlushDestroyed();
+  void DestroyNow(GameObject& object);
+  void CompleteSceneLoad();
+  void RunUpdates();
+  void RunPhase(FramePhase phase);
+  void ForEachLive(const std::function<void(Component&)>& fn);
+
+  Backend& backend_;
+  Random random_;
+  WallClock clock_;
+  Camera camera_;
+  RoutineScheduler routines_;
+  DrawList drawList_;
+  std::vector<InputEvent> frameInput_;
+  std::array<std::vector<FrameSystem*>, static_cast<std::size_t>(FramePhase::Count)> systems_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> components_;  // creation order; null once destroyed
+  std::vector<GameObject*> destroyQueue_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace rk

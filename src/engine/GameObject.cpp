@@ -1,0 +1,173 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "engine/Engine.h"
+
+namespace rk {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+  MarkDead();
+  children_.clear();
+  components_.clear();
+}
+
+std::string GameObject::Path() const {
+  if (!parent_) return name_;
+  return parent_->Path() + "/" + name_;
+}
+
+GameObject& GameObject::AddChild(std::string name) { return engine_.CreateObject(std::move(name), this); }
+
+std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  auto& siblings = parent_ ? parent_->children_ : engine_.roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+  std::unique_ptr<GameObject> self = std::move(*it);
+  siblings.erase(it);
+  parent_ = nullptr;
+  return self;
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  for (GameObject* p = parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  const glm::mat4 world = LocalToWorld();
+  std::unique_ptr<GameObject> self = DetachFromParent();
+  parent_ = parent;
+  (parent ? parent->children_ : engine_.roots_).push_back(std::move(self));
+  if (keepWorld) {
+    const glm::mat4 local = parent ? glm::inverse(parent->LocalToWorld()) * world : world;
+    glm::vec3 scale, translation, skew;
+    glm::vec4 perspective;
+    glm::quat rotation;
+    glm::decompose(local, scale, rotation, translation, skew, perspective);
+    localPosition_ = translation;
+    localScale_ = scale;
+    localEuler_ = glm::degrees(glm::eulerAngles(rotation));
+  }
+  UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+  const GameObject* node = this;
+  while (!path.empty() && node) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const GameObject* next = nullptr;
+    for (const auto& c : node->children_)
+      if (!c->destroying_ && c->name_ == name) {
+        next = c.get();
+        break;
+      }
+    node = next;
+  }
+  return const_cast<GameObject*>(node);
+}
+
+GameObject* GameObject::Root() {
+  GameObject* node = this;
+  while (node->parent_) node = node->parent_;
+  return node;
+}
+
+std::size_t GameObject::SiblingIndex() const {
+  const auto& siblings = parent_ ? parent_->children_ : engine_.roots_;
+  for (std::size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == this) return i;
+  return 0;
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+  auto& siblings = parent_ ? parent_->children_ : engine_.roots_;
+  const std::size_t from = SiblingIndex();
+  index = std::min(index, siblings.size() - 1);
+  auto self = std::move(siblings[from]);
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  const bool now = parentActive && activeSelf_ && !destroying_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  // Components may add components or children from OnEnable/OnDisable: index loops.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    c.SetActiveState(c.IsActiveAndEnabled());
+  }
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(now);
+}
+
+glm::mat4 GameObject::LocalMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
+  if (localEuler_.z != 0.f) m = glm::rotate(m, glm::radians(localEuler_.z), glm::vec3(0, 0, 1));
+  if (localEuler_.y != 0.f) m = glm::rotate(m, glm::radians(localEuler_.y), glm::vec3(0, 1, 0));
+  if (localEuler_.x != 0.f) m = glm::rotate(m, glm::radians(localEuler_.x), glm::vec3(1, 0, 0));
+  return glm::scale(m, localScale_);
+}
+
+glm::mat4 GameObject::LocalToWorld() const {
+  return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 GameObject::Position() const {
+  if (!parent_) return localPosition_;
+  return glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1.f));
+}
+
+void GameObject::SetPosition(const glm::vec3& world) {
+  localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(world, 1.f)) : world;
+}
+
+float GameObject::WorldRotationZ() const {
+  float z = 0.f;
+  for (const GameObject* p = this; p; p = p->parent_) z += p->localEuler_.z;
+  return z;
+}
+
+glm::vec3 GameObject::LossyScale() const {
+  glm::vec3 s(1.f);
+  for (const GameObject* p = this; p; p = p->parent_) s *= p->localScale_;
+  return s;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.gameObject_ = this;
+  components_.push_back(std::move(component));
+  engine_.Register(c);
+  c.awake_ = true;
+  c.Awake();
+  c.SetActiveState(c.IsActiveAndEnabled());
+}
+
+void GameObject::Destroy() {
+  if (destroying_) return;
+  MarkDestroying();
+  engine_.QueueDestroy(*this);
+}
+
+void GameObject::MarkDestroying() {
+  destroying_ = true;
+  MarkDead();
+  for (auto& c : components_) {
+    c->destroyed_ = true;
+    c->MarkDead();
+  }
+  for (auto& child : children_) child->MarkDestroying();
+}
+
+}  // namespace rk

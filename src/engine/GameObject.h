@@ -1,0 +1,126 @@
+#pragma once
+// A named node of the scene tree: parent, children, active flag, transform, components.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace rk {
+
+class Engine;
+
+class GameObject final : public Object {
+ public:
+  GameObject(Engine& engine, std::string name);
+  ~GameObject() override;
+
+  Engine& GetEngine() const { return engine_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  /// Slash-separated names from the root, e.g. "SceneGame/BotUI/tg_ally".
+  std::string Path() const;
+
+  // ---- hierarchy
+  GameObject* Parent() const { return parent_; }
+  std::size_t ChildCount() const { return children_.size(); }
+  GameObject& Child(std::size_t i) const { return *children_[i]; }
+  /// Creates a child object (active, identity transform).
+  GameObject& AddChild(std::string name);
+  /// Moves this object under `parent` (null: make it a root). With keepWorld the world
+  /// position, rotation and scale stay; otherwise the local values stay.
+  void SetParent(GameObject* parent, bool keepWorld = false);
+  /// The child path "a/b/c" below this object, or null.
+  GameObject* Find(std::string_view path) const;
+  GameObject* Root();
+  std::size_t SiblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
+
+  // ---- activity
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  // ---- transform (degrees for angles)
+  const glm::vec3& LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  const glm::vec3& LocalEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(const glm::vec3& e) { localEuler_ = e; }
+  const glm::vec3& LocalScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 LocalToWorld() const;
+  glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& world);
+  /// World rotation about the screen axis (z), degrees.
+  float WorldRotationZ() const;
+  glm::vec3 LossyScale() const;
+
+  // ---- components
+  template <typename T, typename... Args>
+    requires std::is_base_of_v<Component, T>
+  T& AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
+  }
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+  }
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : children_)
+      if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+
+  // ---- destruction
+  /// Destroys this object and its subtree at the end of the frame; weak handles see it at once.
+  void Destroy();
+  bool IsDestroying() const { return destroying_; }
+
+ private:
+  friend class Engine;
+  void Attach(std::unique_ptr<Component> component);
+  void UpdateActiveInHierarchy(bool parentActive);
+  void MarkDestroying();
+  std::unique_ptr<GameObject> DetachFromParent();
+
+  Engine& engine_;
+  std::string name_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  glm::vec3 localPosition_{0.f};
+  glm::vec3 localEuler_{0.f};
+  glm::vec3 localScale_{1.f};
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroying_ = false;
+  bool persistent_ = false;
+};
+
+}  // namespace rk

@@ -1,0 +1,17 @@
+#pragma once
+// Every scene of the game, registered by name with the engine.
+
+#include <string_view>
+
+namespace rk {
+class Engine;
+}
+
+namespace rusket {
+
+/// The scene a run starts with.
+inline constexpr std::string_view kFirstScene = "SceneGame";
+
+void RegisterScenes(rk::Engine& engine);
+
+}  // namespace rusket

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+
+namespace {
+
+using rk::Engine;
+using rk::GameObject;
+
+struct Recorder : rk::Component {
+  explicit Recorder(std::vector<std::string>& log, std::string tag = "c") : log(log), tag(std::move(tag)) {}
+  void Awake() override { log.push_back(tag + ":Awake"); }
+  void OnEnable() override { log.push_back(tag + ":OnEnable"); }
+  void Start() override { log.push_back(tag + ":Start"); }
+  void Update() override { log.push_back(tag + ":Update"); }
+  void OnDisable() override { log.push_back(tag + ":OnDisable"); }
+  void OnDestroy() override { log.push_back(tag + ":OnDestroy"); }
+  void OnApplicationPause(bool p) override { log.push_back(tag + (p ? ":Pause" : ":Resume")); }
+  void OnApplicationQuit() override { log.push_back(tag + ":Quit"); }
+  std::vector<std::string>& log;
+  std::string tag;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> log;  // outlives the engine, whose shutdown still logs
+  rk::NullBackend backend;
+  Engine engine{backend};
+  void Frame() { engine.Step(1.f / 60.f); }
+};
+
+TEST_F(EngineTest, CallsLifeCycleInOrder) {
+  GameObject& go = engine.CreateObject("A");
+  go.AddComponent<Recorder>(log);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+  Frame();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:Start", "c:Update", "c:Update"}));
+}
+
+TEST_F(EngineTest, StartRunsOnceAcrossHideAndShow) {
+  GameObject& go = engine.CreateObject("A");
+  go.AddComponent<Recorder>(log);
+  Frame();
+  go.SetActive(false);
+  Frame();  // hidden: no update
+  go.SetActive(true);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:Start", "c:Update", "c:OnDisable",
+                                           "c:OnEnable", "c:Update"}));
+}
+
+TEST_F(EngineTest, ComponentOnHiddenObjectWaitsForFirstShow) {
+  GameObject& parent = engine.CreateObject("P");
+  parent.SetActive(false);
+  GameObject& child = parent.AddChild("C");
+  child.AddComponent<Recorder>(log);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"c:Awake"}));
+  parent.SetActive(true);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:Start", "c:Update"}));
+}
+
+TEST_F(EngineTest, UpdatesRunInCreationOrder) {
+  GameObject& a = engine.CreateObject("A");
+  GameObject& b = a.AddChild("B");
+  b.AddComponent<Recorder>(log, "b");
+  a.AddComponent<Recorder>(log, "a");
+  log.clear();
+  Frame();
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"b:Update", "a:Update"}));
+}
+
+TEST_F(EngineTest, DestructionIsDeferredButWeakHandlesSeeItAtOnce) {
+  GameObject& go = engine.CreateObject("A");
+  auto& rec = go.AddComponent<Recorder>(log);
+  rk::Weak<Recorder> weak(&rec);
+  rk::Weak<GameObject> weakGo(&go);
+  Frame();
+  log.clear();
+  go.Destroy();
+  EXPECT_FALSE(weak);
+  EXPECT_FALSE(weakGo);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(engine.Find("A"), nullptr);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"c:OnDisable", "c:OnDestroy"}));
+  EXPECT_EQ(engine.Roots().size(), 0u);
+}
+
+struct SelfDestroyer : rk::Component {
+  void Update() override {
+    ++updates;
+    GetGameObject().Destroy();
+  }
+  int updates = 0;
+};
+
+TEST_F(EngineTest, ObjectDestroyedDuringUpdateStopsUpdatingOthersKeepGoing) {
+  GameObject& a = engine.CreateObject("A");
+  auto& s = a.AddComponent<SelfDestroyer>();
+  GameObject& b = engine.CreateObject("B");
+  b.AddComponent<Recorder>(log, "b");
+  Frame();
+  EXPECT_EQ(s.updates, 1);  // memory gone after the frame; only read through the count below
+  Frame();
+  EXPECT_EQ(engine.Roots().size(), 1u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b:Update"), 2);
+}
+
+TEST_F(EngineTest, PauseAndQuitReachLiveComponents) {
+  engine.CreateObject("A").AddComponent<Recorder>(log);
+  GameObject& hidden = engine.CreateObject("H");
+  hidden.AddComponent<Recorder>(log, "h");
+  hidden.SetActive(false);
+  log.clear();
+  backend.Push(rk::InputEvent::Of(rk::InputEvent::Type::Pause));
+  Frame();
+  engine.BroadcastQuit();
+  EXPECT_NE(std::find(log.begin(), log.end(), "c:Pause"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "h:Pause"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "c:Quit"), log.end());
+}
+
+TEST_F(EngineTest, FindsObjectsByFullAndSuffixPath) {
+  GameObject& root = engine.CreateObject("SceneGame");
+  GameObject& bot = root.AddChild("BotUI");
+  GameObject& tab = bot.AddChild("tg_ally");
+  GameObject& row = root.AddChild("ListItemAlly07");
+  GameObject& btn = row.AddChild("btn_levelup");
+  EXPECT_EQ(engine.Find("SceneGame/BotUI/tg_ally"), &tab);
+  EXPECT_EQ(engine.Find("//ListItemAlly07/btn_levelup"), &btn);
+  EXPECT_EQ(engine.Find("//levelup"), nullptr);  // whole names only
+  EXPECT_EQ(engine.Find("SceneGame/Nope"), nullptr);
+  row.SetActive(false);
+  EXPECT_EQ(engine.Find("//ListItemAlly07/btn_levelup"), nullptr);  // suffix paths find active objects
+}
+
+TEST_F(EngineTest, SceneLoadCompletesOnALaterFrameAndKeepsPersistentObjects) {
+  engine.RegisterScene("One", [](Engine& e) { e.CreateObject("One"); });
+  engine.RegisterScene("Two", [](Engine& e) { e.CreateObject("Two"); });
+  GameObject& manager = engine.CreateObject("SceneManager");
+  engine.DontDestroyOnLoad(manager);
+  engine.LoadScene("One");
+  EXPECT_EQ(engine.Find("One"), nullptr);
+  Frame();
+  ASSERT_NE(engine.Find("One"), nullptr);
+  engine.LoadScene("Two");
+  Frame();
+  EXPECT_EQ(engine.Find("One"), nullptr);
+  EXPECT_NE(engine.Find("Two"), nullptr);
+  EXPECT_NE(engine.Find("SceneManager"), nullptr);
+  EXPECT_EQ(engine.ActiveScene(), "Two");
+  EXPECT_THROW(engine.LoadScene("Nope"), std::invalid_argument);
+}
+
+TEST_F(EngineTest, TimeScaleScalesDeltaButNotUnscaled) {
+  rk::Time::SetTimeScale(0.5f);
+  Frame();
+  EXPECT_FLOAT_EQ(rk::Time::Delta(), 0.5f / 60.f);
+  EXPECT_FLOAT_EQ(rk::Time::UnscaledDelta(), 1.f / 60.f);
+  rk::Time::SetTimeScale(1.f);
+}
+
+TEST_F(EngineTest, WorldTransformsFollowParents) {
+  GameObject& parent = engine.CreateObject("P");
+  parent.SetLocalPosition({100, 50, 0});
+  parent.SetLocalScale({2, 2, 1});
+  GameObject& child = parent.AddChild("C");
+  child.SetLocalPosition({10, 0, 0});
+  EXPECT_FLOAT_EQ(child.Position().x, 120.f);
+  child.SetPosition({0, 0, 0});
+  EXPECT_FLOAT_EQ(child.LocalPosition().x, -50.f);
+  EXPECT_FLOAT_EQ(child.LocalPosition().y, -25.f);
+  child.SetParent(nullptr, true);
+  EXPECT_NEAR(child.Position().x, 0.f, 1e-4);
+  EXPECT_NEAR(child.LocalScale().x, 2.f, 1e-4);
+}
+
+}  // namespace

@@ -10,7 +10,8 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(Backend& backend, std::uint64_t seed) : backend_(backend), random_(seed), previous_(g_current) {
+Engine::Engine(Backend& backend, std::uint64_t seed)
+    : backend_(backend), random_(seed), sound_(backend.Audio()), previous_(g_current) {
   g_current = this;
   Time::Reset();
   camera_.SetScreenSize(backend_.ScreenSize());

@@ -28,6 +28,8 @@
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/prefs/Preferences.h"
 
 namespace rk {
 
@@ -59,6 +61,10 @@ class Engine {
   WallClock& Clock() { return clock_; }
   Camera& MainCamera() { return camera_; }
   RoutineScheduler& Routines() { return routines_; }
+  SoundManager& Sound() { return sound_; }
+  /// The preference store; in memory until the runner installs the persistent one.
+  Preferences& Prefs() { return *prefs_; }
+  void SetPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::move(prefs); }
   DrawList& Frame() { return drawList_; }
   /// Input events of the current frame (filled in step 2).
   const std::vector<InputEvent>& FrameInput() const { return frameInput_; }
@@ -110,6 +116,8 @@ class Engine {
   WallClock clock_;
   Camera camera_;
   RoutineScheduler routines_;
+  SoundManager sound_;
+  std::unique_ptr<Preferences> prefs_ = std::make_unique<MemoryPreferences>();
   DrawList drawList_;
   std::vector<InputEvent> frameInput_;
   std::array<std::vector<FrameSystem*>, static_cast<std::size_t>(FramePhase::Count)> systems_;

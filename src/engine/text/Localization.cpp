@@ -1,0 +1,137 @@
+#include "engine/text/Localization.h"
+
+#include <algorithm>
+
+namespace rk {
+
+namespace {
+
+// Splits CSV text into rows of cells: commas outside double quotes separate cells, "" inside
+// quotes is a quote, and CR LF, LF or CR end a row outside quotes.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+  std::string cell;
+  bool quoted = false;
+  bool any = false;
+  auto endCell = [&] {
+    row.push_back(std::move(cell));
+    cell.clear();
+  };
+  auto endRow = [&] {
+    endCell();
+    rows.push_back(std::move(row));
+    row.clear();
+    any = false;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        cell += c;
+      }
+      continue;
+    }
+    any = true;
+    if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      endCell();
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      endRow();
+    } else {
+      cell += c;
+    }
+  }
+  if (any || !cell.empty() || !row.empty()) endRow();
+  return rows;
+}
+
+}  // namespace
+
+Localization& Localization::Shared() {
+  static Localization table;
+  return table;
+}
+
+bool Localization::Merge(std::string_view csvText) {
+  if (csvText.starts_with("\xEF\xBB\xBF")) csvText.remove_prefix(3);  // byte-order mark
+  auto rows = ParseCsv(csvText);
+  if (rows.empty() || rows.front().size() < 2) return false;
+  const auto& header = rows.front();
+  std::vector<std::size_t> columnToLanguage(header.size(), 0);
+  for (std::size_t c = 1; c < header.size(); ++c) {
+    std::size_t index = LanguageIndex(header[c]);
+    if (index == languages_.size()) {
+      languages_.push_back(header[c]);
+      for (auto& [key, cells] : texts_) cells.resize(languages_.size());
+    }
+    columnToLanguage[c] = index;
+  }
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const auto& cells = rows[r];
+    if (cells.empty() || cells[0].empty()) continue;
+    auto& slot = texts_[cells[0]];
+    slot.resize(languages_.size());
+    for (std::size_t c = 1; c < cells.size() && c < header.size(); ++c)
+      if (!cells[c].empty()) slot[columnToLanguage[c]] = cells[c];
+  }
+  if (language_.empty() && !languages_.empty()) SetLanguage(languages_.front());
+  languageIndex_ = LanguageIndex(language_);
+  ++revision_;
+  return true;
+}
+
+void Localization::Clear() {
+  languages_.clear();
+  texts_.clear();
+  language_.clear();
+  languageIndex_ = 0;
+  ++revision_;
+}
+
+std::size_t Localization::LanguageIndex(std::string_view language) const {
+  const auto it = std::find(languages_.begin(), languages_.end(), language);
+  return static_cast<std::size_t>(it - languages_.begin());
+}
+
+bool Localization::Has(std::string_view key) const { return texts_.find(std::string(key)) != texts_.end(); }
+
+std::string Localization::Get(std::string_view key) const {
+  const auto it = texts_.find(std::string(key));
+  if (it == texts_.end()) return std::string(key);
+  const auto& cells = it->second;
+  if (languageIndex_ < cells.size() && !cells[languageIndex_].empty()) return cells[languageIndex_];
+  for (const auto& cell : cells)
+    if (!cell.empty()) return cell;
+  return std::string(key);
+}
+
+std::string Localization::Get(std::string_view key, std::string_view language) const {
+  const auto it = texts_.find(std::string(key));
+  const std::size_t index = LanguageIndex(language);
+  if (it == texts_.end() || index >= it->second.size()) return {};
+  return it->second[index];
+}
+
+void Localization::SetLanguage(std::string_view language) {
+  language_ = language;
+  languageIndex_ = LanguageIndex(language_);
+  ++revision_;
+}
+
+std::vector<std::string> Localization::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(texts_.size());
+  for (const auto& [key, cells] : texts_) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+}  // namespace rk

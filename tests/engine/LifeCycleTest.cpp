@@ -96,21 +96,22 @@ TEST_F(EngineTest, DestructionIsDeferredButWeakHandlesSeeItAtOnce) {
 }
 
 struct SelfDestroyer : rk::Component {
+  explicit SelfDestroyer(int& updates) : updates(updates) {}
   void Update() override {
     ++updates;
     GetGameObject().Destroy();
   }
-  int updates = 0;
+  int& updates;
 };
 
 TEST_F(EngineTest, ObjectDestroyedDuringUpdateStopsUpdatingOthersKeepGoing) {
-  GameObject& a = engine.CreateObject("A");
-  auto& s = a.AddComponent<SelfDestroyer>();
+  int updates = 0;
+  engine.CreateObject("A").AddComponent<SelfDestroyer>(updates);
   GameObject& b = engine.CreateObject("B");
   b.AddComponent<Recorder>(log, "b");
   Frame();
-  EXPECT_EQ(s.updates, 1);  // memory gone after the frame; only read through the count below
   Frame();
+  EXPECT_EQ(updates, 1);
   EXPECT_EQ(engine.Roots().size(), 1u);
   EXPECT_EQ(std::count(log.begin(), log.end(), "b:Update"), 2);
 }

@@ -25,6 +25,9 @@ class Preferences {
   virtual void DeleteAll() = 0;
   /// Makes every change so far durable. Returns false when it could not.
   virtual bool Flush() = 0;
+  /// True when the key has a stored value that could not be read (it failed to decrypt or
+  /// authenticate): absent for readers, but not the same as never written.
+  virtual bool IsDamaged(std::string_view /*key*/) const { return false; }
 };
 
 /// Keeps everything in memory: for tests and for runs without a data directory.

@@ -1,10 +1,11 @@
 #pragma once
 // What one frame draws, in order: the contract between the UI toolkit and the backends.
 // Coordinates are world units (design pixels, origin at the centre, y up); backends apply
-// the camera. Items are drawn in vector order: the toolkit has already sorted them.
+// the camera. Items are drawn in `order`: the toolkit has already sorted them.
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -48,6 +49,7 @@ struct DrawParticle {
   float rotationDeg = 0.f;
   glm::vec4 color{1.f};
   bool additive = false;
+  ClipRect clip;  // the clip of the panel the particle is drawn in
 };
 
 struct DrawItem {
@@ -58,24 +60,21 @@ struct DrawItem {
 
 class DrawList {
  public:
+  /// Empties the frame. The items' strings are kept aside, so a steady frame that refills the
+  /// list through AddQuad/AddText/AddParticle allocates nothing.
   void Clear() {
-    quads.clear();
-    texts.clear();
-    particles.clear();
+    Recycle(quads, spareQuads_);
+    Recycle(texts, spareTexts_);
+    Recycle(particles, spareParticles_);
     order.clear();
   }
-  void Add(DrawQuad q) {
-    order.push_back({DrawItem::Kind::Quad, static_cast<std::uint32_t>(quads.size())});
-    quads.push_back(std::move(q));
-  }
-  void Add(DrawText t) {
-    order.push_back({DrawItem::Kind::Text, static_cast<std::uint32_t>(texts.size())});
-    texts.push_back(std::move(t));
-  }
-  void Add(DrawParticle p) {
-    order.push_back({DrawItem::Kind::Particle, static_cast<std::uint32_t>(particles.size())});
-    particles.push_back(std::move(p));
-  }
+  void Add(DrawQuad q) { AddQuad() = std::move(q); }
+  void Add(DrawText t) { AddText() = std::move(t); }
+  void Add(DrawParticle p) { AddParticle() = std::move(p); }
+  /// Appends a default item and returns it to fill in (assign its string, do not replace the item).
+  DrawQuad& AddQuad() { return Append(quads, spareQuads_, DrawItem::Kind::Quad); }
+  DrawText& AddText() { return Append(texts, spareTexts_, DrawItem::Kind::Text); }
+  DrawParticle& AddParticle() { return Append(particles, spareParticles_, DrawItem::Kind::Particle); }
   bool Empty() const { return order.empty(); }
 
   glm::vec4 clearColor{0.f, 0.f, 0.f, 1.f};
@@ -83,6 +82,32 @@ class DrawList {
   std::vector<DrawText> texts;
   std::vector<DrawParticle> particles;
   std::vector<DrawItem> order;
+
+ private:
+  static std::string& Text(DrawQuad& q) { return q.sprite; }
+  static std::string& Text(DrawText& t) { return t.text; }
+  static std::string& Text(DrawParticle& p) { return p.sprite; }
+
+  template <typename T>
+  static void Recycle(std::vector<T>& used, std::vector<std::string>& spare) {
+    for (T& item : used) spare.push_back(std::move(Text(item)));
+    used.clear();
+  }
+  template <typename T>
+  T& Append(std::vector<T>& used, std::vector<std::string>& spare, DrawItem::Kind kind) {
+    order.push_back({kind, static_cast<std::uint32_t>(used.size())});
+    T& item = used.emplace_back();
+    if (!spare.empty()) {
+      Text(item) = std::move(spare.back());
+      Text(item).clear();
+      spare.pop_back();
+    }
+    return item;
+  }
+
+  std::vector<std::string> spareQuads_;
+  std::vector<std::string> spareTexts_;
+  std::vector<std::string> spareParticles_;
 };
 
 }  // namespace rk

@@ -22,6 +22,7 @@ Engine::~Engine() {
   for (auto& root : roots_) root->MarkDestroying();
   for (auto& root : roots_) DestroyNow(*root);
   roots_.clear();
+  while (!subsystems_.empty()) subsystems_.pop_back();  // newest first: later ones may use earlier ones
   g_current = previous_;
 }
 

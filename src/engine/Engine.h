@@ -70,6 +70,25 @@ class Engine {
   const std::vector<InputEvent>& FrameInput() const { return frameInput_; }
   void AddSystem(FramePhase phase, FrameSystem& system);
   void RemoveSystem(FrameSystem& system);
+  /// The engine's one T (UI, tweens, particles), made with T(Engine&) on first use. Subsystems
+  /// outlive the scene tree, so components may still reach them from OnDisable and OnDestroy.
+  template <typename T>
+  T& Subsystem() {
+    if (T* found = FindSubsystem<T>()) return *found;
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    subsystems_.push_back(
+        {&SubsystemTag<T>, std::unique_ptr<void, void (*)(void*)>(
+                               owned.release(), [](void* p) { delete static_cast<T*>(p); })});
+    return ref;
+  }
+  /// The engine's T if one was made, or null.
+  template <typename T>
+  T* FindSubsystem() const {
+    for (const auto& s : subsystems_)
+      if (s.tag == &SubsystemTag<T>) return static_cast<T*>(s.object.get());
+    return nullptr;
+  }
 
   // ---- objects
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -111,6 +130,13 @@ class Engine {
   void RunPhase(FramePhase phase);
   void ForEachLive(const std::function<void(Component&)>& fn);
 
+  template <typename T>
+  static inline const char SubsystemTag = 0;
+  struct OwnedSubsystem {
+    const char* tag;
+    std::unique_ptr<void, void (*)(void*)> object;
+  };
+
   Backend& backend_;
   Random random_;
   WallClock clock_;
@@ -129,6 +155,8 @@ class Engine {
   std::string pendingScene_;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
+  // Last member: destroyed first, after the destructor has torn down the scene tree.
+  std::vector<OwnedSubsystem> subsystems_;
 };
 
 }  // namespace rk

@@ -1,0 +1,57 @@
+#pragma once
+// A collider with press, release, click and hover listeners and a pressed look (a tint and a
+// scale applied to its widget while held).
+
+#include <functional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/Object.h"
+#include "engine/ui/Collider.h"
+
+namespace rk {
+
+class Widget;
+
+class Button : public Collider {
+ public:
+  using ClickHandler = std::function<void()>;
+  using StateHandler = std::function<void(bool)>;
+
+  void AddOnClick(ClickHandler handler) { onClick_.push_back(std::move(handler)); }
+  /// Called with true on press and false on release.
+  void AddOnPress(StateHandler handler) { onPress_.push_back(std::move(handler)); }
+  void AddOnHover(StateHandler handler) { onHover_.push_back(std::move(handler)); }
+  void ClearListeners();
+
+  /// The look while held: the widget's colour times `tint`, the object's scale times `scale`.
+  void SetPressedLook(glm::vec4 tint, float scale) {
+    pressedTint_ = tint;
+    pressedScale_ = scale;
+  }
+  /// The widget that takes the pressed look (the object's own by default).
+  void SetLookTarget(Widget* widget) { lookTarget_ = widget; }
+  bool IsPressed() const { return held_; }
+
+  void OnPress(bool down, glm::vec2 world) override;
+  void OnClick() override;
+  void OnHover(bool over) override;
+  void OnDisable() override;
+
+ private:
+  void ApplyLook(bool pressed);
+
+  std::vector<ClickHandler> onClick_;
+  std::vector<StateHandler> onPress_;
+  std::vector<StateHandler> onHover_;
+  glm::vec4 pressedTint_{0.82f, 0.82f, 0.82f, 1.f};
+  float pressedScale_ = 0.95f;
+  Weak<Widget> lookTarget_;
+  bool held_ = false;
+  glm::vec4 normalColor_{1.f};
+  glm::vec3 normalScale_{1.f};
+};
+
+}  // namespace rk

@@ -1,0 +1,251 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+
+#include "engine/Backend.h"
+#include "engine/Engine.h"
+#include "engine/text/Localization.h"
+
+namespace rk {
+
+namespace {
+
+std::size_t CodePointLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  if ((lead >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+}  // namespace
+
+const std::string& Label::Text() const {
+  if (!key_.empty()) {
+    const Localization& loc = Localization::Shared();
+    if (loc.Revision() != locRevision_ || textChanged_) {
+      locRevision_ = loc.Revision();
+      std::string now = loc.Get(key_);
+      if (now != text_) {
+        text_ = std::move(now);
+        dirty_ = true;
+      }
+    }
+  }
+  textChanged_ = false;
+  return text_;
+}
+
+void Label::SetText(std::string text) {
+  key_.clear();
+  if (text == text_) return;
+  text_ = std::move(text);
+  dirty_ = true;
+}
+
+void Label::SetKey(std::string key) {
+  key_ = std::move(key);
+  textChanged_ = true;  // read the key's text on the next look
+  dirty_ = true;
+}
+
+void Label::SetFontSize(float size) {
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  dirty_ = true;
+}
+
+void Label::SetOverflow(Overflow overflow) {
+  if (overflow == overflow_) return;
+  overflow_ = overflow;
+  dirty_ = true;
+}
+
+void Label::SetMaxWidth(float width) {
+  if (width == maxWidth_) return;
+  maxWidth_ = width;
+  dirty_ = true;
+}
+
+void Label::SetSize(glm::vec2 size) {
+  if (size == Size()) return;
+  Widget::SetSize(size);
+  if (overflow_ != Overflow::ResizeFreely) dirty_ = true;
+}
+
+std::size_t Label::LineCount() const {
+  const_cast<Label*>(this)->Refresh();
+  return lineWidths_.size();
+}
+
+float Label::PrintedFontSize() const {
+  const_cast<Label*>(this)->Refresh();
+  return printedFontSize_;
+}
+
+glm::vec2 Label::PrintedSize() const {
+  const_cast<Label*>(this)->Refresh();
+  return printedSize_;
+}
+
+void Label::Refresh() {
+  Text();  // picks up a language change
+  if (!dirty_) return;
+  dirty_ = false;
+  Layout();
+}
+
+void Label::Layout() {
+  ParseMarkup(text_, runs_);
+  switch (overflow_) {
+    case Overflow::ResizeFreely:
+      Wrap(fontSize_, 0.f);
+      Widget::SetSize(printedSize_);
+      break;
+    case Overflow::ResizeHeight: {
+      const float wrap = maxWidth_ > 0.f ? maxWidth_ : Width();
+      Wrap(fontSize_, wrap);
+      Widget::SetSize({maxWidth_ > 0.f ? printedSize_.x : Width(), printedSize_.y});
+      break;
+    }
+    case Overflow::Shrink: {
+      // Step the size down a point at a time: what a reader would pick, and few layouts.
+      float size = fontSize_;
+      const float smallest = std::max(1.f, fontSize_ * 0.1f);
+      for (;;) {
+        Wrap(size, Width());
+        if ((printedSize_.x <= Width() + 0.01f && printedSize_.y <= Height() + 0.01f) || size <= smallest)
+          break;
+        size = std::max(smallest, size - 1.f);
+      }
+      break;
+    }
+  }
+}
+
+void Label::Wrap(float fontSize, float wrapWidth) {
+  TextMetrics& metrics = GetEngine().GetBackend().Text();
+  printedFontSize_ = fontSize;
+  pieces_.clear();
+  lineWidths_.assign(1, 0.f);
+  std::uint32_t line = 0;
+  float x = 0.f;
+  bool wrappedLineStart = false;  // spaces that open a wrapped line are dropped
+
+  auto newLine = [&](bool wrapped) {
+    // Trailing spaces of a wrapped line take no width.
+    if (wrapped && !pieces_.empty() && pieces_.back().line == line) {
+      Piece& last = pieces_.back();
+      const std::size_t end = last.text.find_last_not_of(' ');
+      const std::size_t keep = end == std::string::npos ? 0 : end + 1;
+      if (keep < last.text.size()) {
+        const float cut = metrics.LineWidth(std::string_view(last.text).substr(keep), fontSize);
+        last.text.resize(keep);
+        last.width -= cut;
+        lineWidths_[line] -= cut;
+      }
+    }
+    ++line;
+    x = 0.f;
+    lineWidths_.push_back(0.f);
+    wrappedLineStart = wrapped;
+  };
+  auto append = [&](std::uint32_t run, std::string_view token, float width) {
+    if (pieces_.empty() || pieces_.back().run != run || pieces_.back().line != line) {
+      pieces_.push_back({{}, run, line, x, 0.f});
+    }
+    Piece& p = pieces_.back();
+    p.text.append(token);
+    p.width += width;
+    x += width;
+    lineWidths_[line] = x;
+  };
+
+  for (std::uint32_t r = 0; r < runs_.size(); ++r) {
+    const std::string_view text = runs_[r].text;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      if (text[i] == '\n') {
+        newLine(false);
+        ++i;
+        continue;
+      }
+      const bool space = text[i] == ' ';
+      std::size_t end = i;
+      while (end < text.size() && text[end] != '\n' && (text[end] == ' ') == space) ++end;
+      const std::string_view token = text.substr(i, end - i);
+      i = end;
+      if (space) {
+        if (wrappedLineStart && x == 0.f) continue;
+        append(r, token, metrics.LineWidth(token, fontSize));
+        continue;
+      }
+      wrappedLineStart = false;
+      float width = metrics.LineWidth(token, fontSize);
+      if (wrapWidth > 0.f && x > 0.f && x + width > wrapWidth) {
+        newLine(true);
+        wrappedLineStart = false;
+      }
+      if (wrapWidth > 0.f && width > wrapWidth) {
+        // A word wider than the line (or text without spaces): break between code points.
+        std::size_t start = 0;
+        while (start < token.size()) {
+          std::size_t cut = start;
+          float taken = 0.f;
+          while (cut < token.size()) {
+            const std::size_t next = cut + CodePointLength(static_cast<unsigned char>(token[cut]));
+            const float w = metrics.LineWidth(token.substr(start, next - start), fontSize);
+            if (x + w > wrapWidth && cut > start) break;
+            cut = std::min(next, token.size());
+            taken = w;
+            if (x + w > wrapWidth) break;  // one code point wider than the line: it goes alone
+          }
+          append(r, token.substr(start, cut - start), taken);
+          start = cut;
+          if (start < token.size()) {
+            newLine(true);
+            wrappedLineStart = false;
+          }
+        }
+        continue;
+      }
+      append(r, token, width);
+    }
+  }
+  float widest = 0.f;
+  for (float w : lineWidths_) widest = std::max(widest, w);
+  printedSize_ = {widest, static_cast<float>(lineWidths_.size()) * metrics.LineHeight(fontSize)};
+  laidOutFor_ = Size();
+}
+
+void Label::Fill(DrawList& out, const DrawState& state) {
+  Refresh();
+  const glm::vec4 base = FinalColor(state);
+  if (base.a <= 0.f || pieces_.empty()) return;
+  TextMetrics& metrics = GetEngine().GetBackend().Text();
+  const float lineHeight = metrics.LineHeight(printedFontSize_);
+  const Transform2D t = WorldTransform();
+  const glm::vec2 size = Size();
+  const glm::vec2 center = LocalCenter();
+  const float left = center.x - size.x * 0.5f;
+  const float top = center.y + size.y * 0.5f - std::max(0.f, size.y - printedSize_.y) * 0.5f;
+  for (const Piece& p : pieces_) {
+    if (p.text.empty()) continue;
+    const float lineWidth = lineWidths_[p.line];
+    float start = left;
+    if (alignment_ == Alignment::Center) start += (size.x - lineWidth) * 0.5f;
+    if (alignment_ == Alignment::Right) start += size.x - lineWidth;
+    const TextRun& run = runs_[p.run];
+    DrawText& d = out.AddText();
+    d.text = p.text;
+    d.origin = t.Apply({start + p.x, top - static_cast<float>(p.line) * lineHeight});
+    d.fontSize = printedFontSize_;
+    d.color = run.colored ? glm::vec4(glm::vec3(run.color), run.color.a * base.a) : base;
+    d.strike = run.strike;
+    d.rotationDeg = t.rotationDeg;
+    d.scale = std::abs(t.scale.y);
+    d.clip = state.clip;
+  }
+}
+
+}  // namespace rk

@@ -1,0 +1,88 @@
+#pragma once
+// A widget that draws text with inline markup (see TextMarkup.h), measured through the
+// backend's TextMetrics so that layout matches what is drawn.
+//
+// Overflow:
+//   ResizeFreely  one line per '\n', the widget takes the text's size;
+//   ResizeHeight  wraps at the maximum width (SetMaxWidth; the widget's width when unset) and
+//                 grows in height; the width becomes that of the longest line;
+//   Shrink        wraps at the widget's width and scales the text down until it fits the size.
+// A label bound to a localisation key (SetKey) shows that key's text and follows language changes.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/Widget.h"
+
+namespace rk {
+
+class Label : public Widget {
+ public:
+  enum class Overflow : std::uint8_t { ResizeFreely, ResizeHeight, Shrink };
+  enum class Alignment : std::uint8_t { Left, Center, Right };
+
+  /// The text as set, markup included (the localised text for a bound label).
+  const std::string& Text() const;
+  /// Sets literal text and unbinds the label from its key.
+  void SetText(std::string text);
+  /// Binds the label to a localisation key; its text follows the current language.
+  void SetKey(std::string key);
+  const std::string& Key() const { return key_; }
+  /// The text without markup.
+  std::string PlainText() const { return StripMarkup(Text()); }
+
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float size);
+  Overflow GetOverflow() const { return overflow_; }
+  void SetOverflow(Overflow overflow);
+  Alignment GetAlignment() const { return alignment_; }
+  void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+  /// Wrap width for ResizeHeight; 0 uses the widget's width.
+  float MaxWidth() const { return maxWidth_; }
+  void SetMaxWidth(float width);
+  void SetSize(glm::vec2 size) override;
+
+  /// Lays the text out now if anything changed; also run before every draw.
+  void Refresh();
+  std::size_t LineCount() const;
+  /// The font size after shrinking (equals FontSize() unless Shrink scaled it down).
+  float PrintedFontSize() const;
+  /// Width and height the text takes at the printed font size.
+  glm::vec2 PrintedSize() const;
+
+  void Fill(DrawList& out, const DrawState& state) override;
+
+ private:
+  struct Piece {
+    std::string text;
+    std::uint32_t run = 0;
+    std::uint32_t line = 0;
+    float x = 0.f;  // from the line's left end
+    float width = 0.f;
+  };
+
+  void Layout();
+  void Wrap(float fontSize, float wrapWidth);
+
+  mutable std::string text_;
+  std::string key_;
+  float fontSize_ = 24.f;
+  Overflow overflow_ = Overflow::ResizeFreely;
+  Alignment alignment_ = Alignment::Left;
+  float maxWidth_ = 0.f;
+
+  // Layout cache.
+  mutable bool dirty_ = true;
+  mutable std::uint64_t locRevision_ = 0;
+  mutable bool textChanged_ = true;
+  std::vector<TextRun> runs_;
+  std::vector<Piece> pieces_;
+  std::vector<float> lineWidths_;
+  float printedFontSize_ = 24.f;
+  glm::vec2 printedSize_{0.f};
+  glm::vec2 laidOutFor_{-1.f};  // widget size the layout was made for
+};
+
+}  // namespace rk

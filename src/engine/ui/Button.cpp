@@ -19,6 +19,8 @@ void Notify(const Object& owner, const List& list, Args... args) {
 }
 }  // namespace
 
+void Button::SetLookTarget(Widget* widget) { lookTarget_ = widget; }
+
 void Button::ClearListeners() {
   onClick_.clear();
   onPress_.clear();

@@ -32,7 +32,7 @@ class Button : public Collider {
     pressedScale_ = scale;
   }
   /// The widget that takes the pressed look (the object's own by default).
-  void SetLookTarget(Widget* widget) { lookTarget_ = widget; }
+  void SetLookTarget(Widget* widget);
   bool IsPressed() const { return held_; }
 
   void OnPress(bool down, glm::vec2 world) override;

@@ -5,6 +5,7 @@
 // (a wall) swallows everything under it.
 
 #include <cstdint>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -49,6 +50,8 @@ class Collider : public Component {
   /// Focus for keyboard text (text inputs).
   virtual bool TakesFocus() const { return false; }
   virtual void OnFocus(bool /*focused*/) {}
+  /// Keyboard text while focused: UTF-8 to insert, "\b" to delete the last character, "\n" to submit.
+  virtual void OnText(std::string_view /*text*/) {}
 
   void Awake() override;
   void OnEnable() override;

@@ -68,7 +68,7 @@ void Label::SetMaxWidth(float width) {
 }
 
 void Label::SetSize(glm::vec2 size) {
-  if (size == Size()) return;
+  if (size == StoredSize()) return;
   Widget::SetSize(size);
   if (overflow_ != Overflow::ResizeFreely) dirty_ = true;
 }
@@ -103,9 +103,9 @@ void Label::Layout() {
       Widget::SetSize(printedSize_);
       break;
     case Overflow::ResizeHeight: {
-      const float wrap = maxWidth_ > 0.f ? maxWidth_ : Width();
+      const float wrap = maxWidth_ > 0.f ? maxWidth_ : StoredSize().x;
       Wrap(fontSize_, wrap);
-      Widget::SetSize({maxWidth_ > 0.f ? printedSize_.x : Width(), printedSize_.y});
+      Widget::SetSize({maxWidth_ > 0.f ? printedSize_.x : StoredSize().x, printedSize_.y});
       break;
     }
     case Overflow::Shrink: {
@@ -113,8 +113,9 @@ void Label::Layout() {
       float size = fontSize_;
       const float smallest = std::max(1.f, fontSize_ * 0.1f);
       for (;;) {
-        Wrap(size, Width());
-        if ((printedSize_.x <= Width() + 0.01f && printedSize_.y <= Height() + 0.01f) || size <= smallest)
+        Wrap(size, StoredSize().x);
+        if ((printedSize_.x <= StoredSize().x + 0.01f && printedSize_.y <= StoredSize().y + 0.01f) ||
+            size <= smallest)
           break;
         size = std::max(smallest, size - 1.f);
       }
@@ -215,7 +216,6 @@ void Label::Wrap(float fontSize, float wrapWidth) {
   float widest = 0.f;
   for (float w : lineWidths_) widest = std::max(widest, w);
   printedSize_ = {widest, static_cast<float>(lineWidths_.size()) * metrics.LineHeight(fontSize)};
-  laidOutFor_ = Size();
 }
 
 void Label::Fill(DrawList& out, const DrawState& state) {

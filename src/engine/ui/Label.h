@@ -54,6 +54,9 @@ class Label : public Widget {
 
   void Fill(DrawList& out, const DrawState& state) override;
 
+ protected:
+  void SyncLayout() const override { const_cast<Label*>(this)->Refresh(); }
+
  private:
   struct Piece {
     std::string text;
@@ -82,7 +85,6 @@ class Label : public Widget {
   std::vector<float> lineWidths_;
   float printedFontSize_ = 24.f;
   glm::vec2 printedSize_{0.f};
-  glm::vec2 laidOutFor_{-1.f};  // widget size the layout was made for
 };
 
 }  // namespace rk

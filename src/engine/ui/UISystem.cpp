@@ -268,6 +268,9 @@ void UISystem::HandleInput(Engine& engine) {
       case InputEvent::Type::Back:
         backPressed_ = true;
         break;
+      case InputEvent::Type::Text:
+        if (Collider* c = focused_.Get(); c && touchEnabled_) c->OnText(e.text);
+        break;
       default:
         break;
     }

@@ -12,7 +12,7 @@ Transform2D Widget::WorldTransform() const { return Transform2D::Of(GetGameObjec
 Rect Widget::WorldRect() const {
   const Transform2D t = WorldTransform();
   const glm::vec2 c = LocalCenter();
-  const glm::vec2 h = size_ * 0.5f;
+  const glm::vec2 h = Size() * 0.5f;
   Rect r{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
   for (const glm::vec2 corner : {c + glm::vec2(-h.x, -h.y), c + glm::vec2(h.x, -h.y), c + glm::vec2(h.x, h.y),
                                  c + glm::vec2(-h.x, h.y)}) {
@@ -25,7 +25,7 @@ Rect Widget::WorldRect() const {
 
 bool Widget::ContainsWorldPoint(glm::vec2 world) const {
   const glm::vec2 local = WorldTransform().Inverse(world) - LocalCenter();
-  const glm::vec2 h = size_ * 0.5f;
+  const glm::vec2 h = Size() * 0.5f;
   return std::abs(local.x) <= h.x && std::abs(local.y) <= h.y;
 }
 

@@ -16,10 +16,13 @@ namespace rk {
 
 class Widget : public Drawable {
  public:
-  glm::vec2 Size() const { return size_; }
+  glm::vec2 Size() const {
+    SyncLayout();
+    return size_;
+  }
   virtual void SetSize(glm::vec2 size) { size_ = size; }
-  float Width() const { return size_.x; }
-  float Height() const { return size_.y; }
+  float Width() const { return Size().x; }
+  float Height() const { return Size().y; }
   /// Which point of the rectangle sits on the object's position: (0,0) bottom-left, (0.5,0.5)
   /// the centre, (0,1) top-left.
   glm::vec2 Pivot() const { return pivot_; }
@@ -33,7 +36,7 @@ class Widget : public Drawable {
 
   Transform2D WorldTransform() const;
   /// Centre of the rectangle relative to the object, in local units.
-  glm::vec2 LocalCenter() const { return (glm::vec2(0.5f) - pivot_) * size_; }
+  glm::vec2 LocalCenter() const { return (glm::vec2(0.5f) - pivot_) * Size(); }
   /// The axis-aligned world bounds of the (possibly rotated) rectangle.
   Rect WorldRect() const;
   bool ContainsWorldPoint(glm::vec2 world) const;
@@ -42,6 +45,12 @@ class Widget : public Drawable {
   glm::vec4 FinalColor(const DrawState& state) const;
 
   void Fill(DrawList& /*out*/, const DrawState& /*state*/) override {}
+
+ protected:
+  /// Widgets whose size follows their content (labels) bring it up to date here.
+  virtual void SyncLayout() const {}
+  /// The size as stored, without a layout pass.
+  glm::vec2 StoredSize() const { return size_; }
 
  private:
   glm::vec2 size_{100.f, 100.f};

@@ -171,6 +171,7 @@ void Engine::Step(float unscaledDelta) {
 
   frameInput_.clear();
   backend_.PollEvents(frameInput_);
+  if (inputSource_) inputSource_(frameInput_);
   camera_.SetScreenSize(backend_.ScreenSize());
   for (const InputEvent& e : frameInput_) {
     if (e.type == InputEvent::Type::Pause) BroadcastPause(true);

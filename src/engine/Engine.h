@@ -68,6 +68,10 @@ class Engine {
   DrawList& Frame() { return drawList_; }
   /// Input events of the current frame (filled in step 2).
   const std::vector<InputEvent>& FrameInput() const { return frameInput_; }
+  /// Input that does not come from the backend (an input script): called in step 2 right after
+  /// the backend's events are polled, it may append events of its own. Null removes it.
+  using InputSource = std::function<void(std::vector<InputEvent>&)>;
+  void SetInputSource(InputSource source) { inputSource_ = std::move(source); }
   void AddSystem(FramePhase phase, FrameSystem& system);
   void RemoveSystem(FrameSystem& system);
   /// The engine's one T (UI, tweens, particles), made with T(Engine&) on first use. Subsystems
@@ -146,6 +150,7 @@ class Engine {
   std::unique_ptr<Preferences> prefs_ = std::make_unique<MemoryPreferences>();
   DrawList drawList_;
   std::vector<InputEvent> frameInput_;
+  InputSource inputSource_;
   std::array<std::vector<FrameSystem*>, static_cast<std::size_t>(FramePhase::Count)> systems_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // creation order; null once destroyed

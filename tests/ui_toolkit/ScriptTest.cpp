@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "line 1: click: 'SceneGame/BotUI' is not a button"},
                       std::pair{"0 release SceneGame/BotUI/btn_ok\n",
                                 "line 1: release: 'SceneGame/BotUI/btn_ok' is not pressed"},
-                      std::pair{"0 type x\n", "line 1: type: no text input has the focus"}));
+                      std::pair{"0 type x\n", "line 1: type: no text input has the focus"}),
+    [](const auto& info) { return "Script" + std::to_string(info.index); });
 
 TEST_F(ScriptPlayerTest, TapGoesToTheRegisteredAreaOrCallback) {
   rk::ScriptPlayer& player = Play("0 tap\n0.1 tap\n0.2 tap\n");

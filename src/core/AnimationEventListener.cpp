@@ -1,0 +1,15 @@
+#include "core/AnimationEventListener.h"
+
+#include "core/Defines.h"
+
+namespace rusket {
+
+void AnimationEventListener::SetString(const std::string& str) {
+  if (CallString) CallString(str);
+}
+
+void AnimationEventListener::SetSound(std::string_view name) {
+  if (!name.empty()) Defines::PlaySFX(name);
+}
+
+}  // namespace rusket

@@ -16,19 +16,18 @@
 
 namespace rusket {
 
-/// What LocalizeLabel needs from a label: plain text, and a binding to a localisation key that
-/// shows the key's text now and again after every language change (SetText keeps the binding;
-/// the next language change re-reads the key).
+/// What LocalizeLabel needs from a label (rk::Label has it): SetKey binds the label to a
+/// localisation key, so it shows the key's text and follows language changes; SetText shows
+/// literal text and drops the binding.
 template <typename L>
-concept LocalizableLabel = requires(L& label, const std::string& text) {
+concept LocalizableLabel = requires(L& label, std::string text) {
   label.SetText(text);
-  label.BindKey(text);
-  label.UnbindKey();
+  label.SetKey(text);
 };
 
 /// What the colour helpers need from a label.
 template <typename L>
-concept TextLabel = requires(L& label, const std::string& text) {
+concept TextLabel = requires(L& label, std::string text) {
   label.SetText(text);
   { label.Text() } -> std::convertible_to<std::string_view>;
 };
@@ -91,18 +90,18 @@ class Defines {
   template <LocalizableLabel L>
   static void LocalizeLabel(L* label, std::string_view key) {
     if (label == nullptr) return;
-    if (HasLocalization(key)) {
-      label->BindKey(std::string(key));
-    } else {
-      label->UnbindKey();
+    if (HasLocalization(key))
+      label->SetKey(std::string(key));
+    else
       label->SetText(std::string(key));
-    }
   }
 
   // ---- colour markup
   /// "[hex]text[-]".
   static std::string HexToString(std::string_view text, std::string_view hex);
-  /// Wraps the label's text in `hex`, unless it already carries a closing "[-]".
+  /// Wraps the label's text in `hex`, unless it already carries a closing "[-]". The label then
+  /// shows literal text: a label bound to a key must be localised again before it is coloured
+  /// after a language change.
   template <TextLabel L>
   static void ColorLabel(L* label, std::string_view hex) {
     if (label == nullptr) return;

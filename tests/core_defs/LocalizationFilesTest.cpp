@@ -169,7 +169,9 @@ TEST(LocalizationFiles, EveryGameLanguageHasItsFile) {
   std::vector<std::string> missing;
   for (const std::string& language : GameLanguages())
     if (!rk::Resources::LoadText(TablePath(language))) missing.push_back(language);
-  EXPECT_TRUE(missing.empty()) << "no table for: " << Join(missing);
+  EXPECT_TRUE(missing.empty()) << "no table for: " << Join(missing)
+                               << " (each language is its own file under " << GlobalOption::kTableFolder
+                               << ")";
 }
 
 class LanguageTable : public ::testing::TestWithParam<std::string> {};

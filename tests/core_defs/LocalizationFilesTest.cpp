@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,10 +41,21 @@ std::optional<rk::Localization> LoadTable(std::string_view language) {
 
 // Placeholders ("{0}", "{1:#,##0}") and colour marks ("[ffcc00]", "[-]") a translation must keep.
 std::vector<std::string> Marks(const std::string& text) {
-  static const std::regex pattern(R"(\{\d+(:[^}]*)?\}|\[[0-9a-fA-F]{6}\]|\[-\])");
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
   std::vector<std::string> out;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-    out.push_back(it->str());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{' && i + 1 < text.size() && isDigit(text[i + 1])) {
+      const std::size_t close = text.find('}', i);
+      if (close != std::string::npos) out.push_back(text.substr(i, close - i + 1));
+    } else if (text.compare(i, 3, "[-]") == 0) {
+      out.emplace_back("[-]");
+    } else if (text[i] == '[' && i + 7 < text.size() && text[i + 7] == ']' &&
+               std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                           text.begin() + static_cast<std::ptrdiff_t>(i) + 7, isHex)) {
+      out.push_back(text.substr(i, 8));
+    }
+  }
   std::sort(out.begin(), out.end());
   return out;
 }

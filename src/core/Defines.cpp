@@ -5,17 +5,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/text/Localization.h"
 
 namespace rusket {
-
-namespace {
-
-// The tweening library's global time factor follows gameTime, so tweens freeze with the game
-// while an album page is shown.
-void ApplyTweenTimeFactor(float /*factor*/) {}
-
-}  // namespace
 
 std::string Defines::CSVFormat(CSV csv) {
   switch (csv) {
@@ -88,13 +81,15 @@ void Defines::PlayCappedSFX(std::string_view name, std::string_view capName) {
   if (rk::Engine::HasCurrent()) rk::Engine::Current().Sound().PlayCapped(name, capName);
 }
 
+// The tweens' global time factor follows gameTime, so they freeze with the game while an album
+// page is shown.
 float Defines::timeScale() {
-  ApplyTweenTimeFactor(gameTime);
+  rk::TweenManager::SetTimeFactor(gameTime);
   return rk::Time::Delta() * gameTime;
 }
 
 float Defines::timeUnScale() {
-  ApplyTweenTimeFactor(gameTime);
+  rk::TweenManager::SetTimeFactor(gameTime);
   return rk::Time::UnscaledDelta() * gameTime;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/text/Localization.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -28,6 +29,7 @@ class DefinesTest : public ::testing::Test {
     rk::Localization::Shared().Clear();
     Defines::gameTime = 1.f;
     rk::Time::SetTimeScale(1.f);
+    rk::TweenManager::SetTimeFactor(1.f);
   }
   void Frame(float seconds = 1.f / 60.f) { engine.Step(seconds); }
   const std::vector<std::string>& Effects() { return backend.NullSound().Effects(); }
@@ -132,12 +134,14 @@ TEST_F(DefinesTest, TimeScaleIsTheFrameTimesTheGameTimeFactor) {
   Defines::timeScale(0.f);  // an album page is shown
   EXPECT_EQ(Defines::gameTime, 0.f);
   EXPECT_EQ(Defines::timeScale(), 0.f);
+  EXPECT_EQ(rk::TweenManager::TimeFactor(), 0.f);  // the tweens freeze with the game
   EXPECT_EQ(Defines::timeUnScale(), 0.f);
   Defines::timeUnScale(1.f);
   rk::Time::SetTimeScale(0.5f);
   Frame(0.02f);
   EXPECT_FLOAT_EQ(Defines::timeScale(), 0.01f);
   EXPECT_FLOAT_EQ(Defines::timeUnScale(), 0.02f);
+  EXPECT_EQ(rk::TweenManager::TimeFactor(), 1.f);
 }
 
 TEST_F(DefinesTest, WallClockAndMoments) {

@@ -176,9 +176,11 @@ TEST_F(DefinesTest, AnimationEventsReachTheOwner) {
   listener.SetString("ignored without a callback");
   std::vector<std::string> heard;
   listener.CallString = [&](const std::string& s) { heard.push_back(s); };
-  listener.SetString("FinishAnim");
-  listener.SetSound("");
-  listener.SetSound("Block_01");
+  rk::AnimationEventReceiver& receiver = listener;  // how the animator delivers clip events
+  receiver.OnAnimationEvent({0.f, "SetString", "FinishAnim"});
+  receiver.OnAnimationEvent({0.f, "SetSound", ""});
+  receiver.OnAnimationEvent({0.f, "SetSound", "Block_01"});
+  receiver.OnAnimationEvent({0.f, "Unknown", "x"});
   EXPECT_EQ(heard, std::vector<std::string>{"FinishAnim"});
   EXPECT_EQ(Effects(), std::vector<std::string>{"Block_01"});
 }

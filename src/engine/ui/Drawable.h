@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/DrawList.h"
 #include "engine/Object.h"
+#include "engine/ui/Transform2D.h"
 
 namespace rk {
 
@@ -26,6 +27,11 @@ struct DrawState {
   float alpha = 1.f;  // the panels' alpha, to multiply into the item's own
   ClipRect clip;      // world clip of the panels
   const Panel* panel = nullptr;
+  TransformCache* transforms = nullptr;  // the frame's shared transforms, while drawing
+
+  Transform2D WorldOf(const GameObject& object) const {
+    return transforms ? transforms->Of(object) : Transform2D::Of(object);
+  }
 };
 
 class Drawable : public Component {

@@ -94,9 +94,11 @@ Panel* UISystem::PanelOf(const GameObject& object) const {
 void UISystem::ResolvePanels() {
   panelByObject_.clear();
   for (Panel* p : panels_) panelByObject_.emplace_back(&p->GetGameObject(), p);
-  // One object, one panel: the first registered wins.
-  std::stable_sort(panelByObject_.begin(), panelByObject_.end(),
-                   [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); });
+  // One object, one panel: the first made wins. (std::sort: stable_sort would allocate.)
+  std::sort(panelByObject_.begin(), panelByObject_.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return std::less<>{}(a.first, b.first);
+    return a.second->seq_ < b.second->seq_;
+  });
   panelByObject_.erase(std::unique(panelByObject_.begin(), panelByObject_.end(),
                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
                        panelByObject_.end());
@@ -116,7 +118,7 @@ void UISystem::ResolvePanel(Panel& p) {
     clip = p.parentPanel_->finalClip_;
   }
   if (p.clipping_) {
-    const Transform2D t = Transform2D::Of(p.GetGameObject());
+    const Transform2D t = transforms_.Of(p.GetGameObject());
     const glm::vec2 center = t.Apply(p.clipOffset_);
     Rect own = Rect::FromCenter(center, glm::abs(p.clipSize_ * t.scale));
     if (clip.enabled) own = own.Intersect({clip.min, clip.max});
@@ -141,6 +143,7 @@ bool UISystem::PlacedAnchorLive(const Drawable& d) const {
 
 void UISystem::BuildFrame(DrawList& out) {
   ++frame_;
+  transforms_.Begin();
   ResolvePanels();
   nodes_.clear();
   placed_.clear();
@@ -159,8 +162,14 @@ void UISystem::BuildFrame(DrawList& out) {
     Panel* panel = PanelOf(d->GetGameObject());
     nodes_.push_back({panel ? panel->depth_ : 0, panel ? panel->seq_ : 0, d->depth_, d->seq_, d, panel});
   }
-  std::sort(nodes_.begin(), nodes_.end());
-  std::sort(placed_.begin(), placed_.end());
+  // drawables_ is kept in last frame's draw order, so a steady frame arrives sorted.
+  if (!std::is_sorted(nodes_.begin(), nodes_.end())) std::sort(nodes_.begin(), nodes_.end());
+  if (!std::is_sorted(placed_.begin(), placed_.end())) std::sort(placed_.begin(), placed_.end());
+  scratchDrawables_.clear();
+  for (const Node& n : nodes_)
+    if (n.drawable) scratchDrawables_.push_back(n.drawable);
+  for (const Placed& p : placed_) scratchDrawables_.push_back(p.drawable);
+  if (scratchDrawables_.size() == drawables_.size()) drawables_.swap(scratchDrawables_);
 
   const Panel* lastMark = nullptr;
   int lastEdge = 0;
@@ -179,6 +188,7 @@ void UISystem::BuildFrame(DrawList& out) {
 }
 
 void UISystem::EmitPlaced(DrawList& out, const void* anchor, Drawable::Side side, const Panel* panel) {
+  if (placed_.empty()) return;
   const Placed key{anchor, side, std::numeric_limits<int>::min(), 0, nullptr};
   for (auto it = std::lower_bound(placed_.begin(), placed_.end(), key);
        it != placed_.end() && it->anchor == anchor && it->side == side; ++it)
@@ -190,7 +200,8 @@ void UISystem::Emit(DrawList& out, Drawable& d, const Panel* panel) {
   d.emittingFrame_ = frame_;
   EmitPlaced(out, &d, Drawable::Side::Back, panel);
   DrawState state;
-  if (panel) state = {panel->finalAlpha_, panel->finalClip_, panel};
+  if (panel) state = {panel->finalAlpha_, panel->finalClip_, panel, nullptr};
+  state.transforms = &transforms_;
   const auto first = static_cast<std::uint32_t>(out.order.size());
   d.Fill(out, state);
   d.firstItem_ = first;

@@ -8,6 +8,7 @@
 namespace rk {
 
 Transform2D Widget::WorldTransform() const { return Transform2D::Of(GetGameObject()); }
+Transform2D Widget::WorldTransform(const DrawState& state) const { return state.WorldOf(GetGameObject()); }
 
 Rect Widget::WorldRect() const {
   const Transform2D t = WorldTransform();

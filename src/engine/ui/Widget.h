@@ -35,6 +35,8 @@ class Widget : public Drawable {
   void SetAlpha(float alpha) { alpha_ = alpha; }
 
   Transform2D WorldTransform() const;
+  /// The same, through the frame's transform cache (inside Fill).
+  Transform2D WorldTransform(const DrawState& state) const;
   /// Centre of the rectangle relative to the object, in local units.
   glm::vec2 LocalCenter() const { return (glm::vec2(0.5f) - pivot_) * Size(); }
   /// The axis-aligned world bounds of the (possibly rotated) rectangle.

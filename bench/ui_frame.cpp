@@ -1,0 +1,201 @@
+// One frame of a full screen of widgets: bars, a clipped scrolling list of rows with labels,
+// buttons and progress bars, a tab bar of toggles, and running tweens. Reports the time per
+// frame and the heap allocations per frame once warm (operator new is counted in this binary).
+
+// The counting operator new below hands out malloc memory and its delete frees it; GCC cannot
+// see that they pair once they are inlined into the engine's code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UISystem.h"
+
+namespace {
+std::atomic<std::size_t> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+rk::Sprite& AddSprite(rk::GameObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
+                      int depth) {
+  rk::GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition({pos.x, pos.y, 0.f});
+  rk::Sprite& s = o.AddComponent<rk::Sprite>();
+  s.SetSpriteName(name);
+  s.SetSize(size);
+  s.SetDepth(depth);
+  return s;
+}
+
+rk::Label& AddLabel(rk::GameObject& parent, const std::string& name, const std::string& text, glm::vec2 pos,
+                    int depth) {
+  rk::GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition({pos.x, pos.y, 0.f});
+  rk::Label& l = o.AddComponent<rk::Label>();
+  l.SetFontSize(24.f);
+  l.SetText(text);
+  l.SetDepth(depth);
+  return l;
+}
+
+rk::Button& AddButton(rk::GameObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
+                      int depth) {
+  rk::Sprite& s = AddSprite(parent, name, pos, size, depth);
+  AddLabel(s.GetGameObject(), "lb_" + name, "[ffffff]" + name + "[-]", {0, 0}, depth + 1);
+  rk::Button& b = s.GetGameObject().AddComponent<rk::Button>();
+  b.AddOnClick([] {});
+  return b;
+}
+
+/// The game screen's bands, full of widgets.
+struct Screen {
+  rk::NullBackend backend;
+  rk::Engine engine{backend, 1};
+  rk::ScrollView* list = nullptr;
+  std::size_t widgets = 0;
+
+  explicit Screen(int tweens) {
+    rk::GameObject& root = engine.CreateObject("SceneGame");
+    // Top bar: currencies and five menu buttons.
+    rk::GameObject& top = root.AddChild("TopUI");
+    top.AddComponent<rk::Panel>().SetDepth(10);
+    top.SetLocalPosition({0, 590, 0});
+    AddSprite(top, "spr_top_bg", {0, 0}, {720, 100}, 0);
+    AddLabel(top, "lb_ruby", "[ff4060]1,234[-]", {-250, 20}, 2);
+    AddLabel(top, "lb_contract", "[40c0ff]56[-]", {-250, -20}, 2);
+    for (int i = 0; i < 5; ++i)
+      AddButton(top, "btn_menu" + std::to_string(i), {i * 90.f - 20.f, 0}, {80, 80}, 1);
+    // Stage: background, coin counter, hero and allies, belt pieces.
+    rk::GameObject& stage = root.AddChild("Stage");
+    stage.AddComponent<rk::Panel>().SetDepth(0);
+    stage.SetLocalPosition({0, 250, 0});
+    AddSprite(stage, "spr_field_bg", {0, 0}, {720, 580}, 0);
+    AddLabel(stage, "lb_coin", "1,234,567,890", {0, 240}, 5);
+    AddLabel(stage, "lb_cps", "[ffcc00]+12,345[-]/s", {0, 200}, 5);
+    for (int i = 0; i < 20; ++i) {
+      rk::Sprite& s = AddSprite(stage, "spr_ally" + std::to_string(i),
+                                {(i % 10) * 70.f - 315.f, (i / 10) * 80.f - 60.f}, {64, 64}, 2);
+      if (i < tweens)
+        rk::Tween::LocalMoveY(s.GetGameObject(), s.GetGameObject().LocalPosition().y + 10.f, 0.5f)
+            .SetLoops(-1, rk::LoopType::Yoyo);
+    }
+    for (int i = 0; i < 12; ++i)
+      AddSprite(stage, "spr_belt" + std::to_string(i), {i * 64.f - 352.f, -200}, {64, 40}, 1);
+    for (int i = 20; i < tweens; ++i) {
+      rk::Sprite& s =
+          AddSprite(stage, "spr_coin" + std::to_string(i), {(i % 10) * 60.f - 300.f, -150}, {40, 40}, 3);
+      rk::Tween::LocalMoveX(s.GetGameObject(), 300.f, 1.f).SetLoops(-1, rk::LoopType::Restart);
+    }
+    // List panel: a clipped scroll view of rows.
+    rk::GameObject& listObject = root.AddChild("List");
+    listObject.SetLocalPosition({0, -285, 0});
+    rk::Panel& listPanel = listObject.AddComponent<rk::Panel>();
+    listPanel.SetDepth(5);
+    listPanel.SetClip({720, 490});
+    rk::GameObject& content = listObject.AddChild("content");
+    for (int r = 0; r < 12; ++r) {
+      rk::GameObject& row = content.AddChild("ListItemAlly" + std::to_string(r));
+      row.SetLocalPosition({0, 200.f - r * 100.f, 0});
+      AddSprite(row, "spr_row_bg", {0, 0}, {700, 96}, 0);
+      AddSprite(row, "spr_icon", {-300, 0}, {80, 80}, 1);
+      AddLabel(row, "lb_name", "Ally number " + std::to_string(r), {-120, 20}, 2);
+      AddLabel(row, "lb_level", "[ffcc00]Lv.[-] " + std::to_string(r * 7), {-120, -20}, 2);
+      rk::Sprite& bar = AddSprite(row, "spr_gauge_bg", {60, -20}, {160, 16}, 1);
+      rk::Sprite& fill = AddSprite(bar.GetGameObject(), "spr_gauge", {0, 0}, {160, 16}, 2);
+      fill.SetFillMode(rk::Sprite::FillMode::Horizontal);
+      rk::ProgressBar& progress = bar.GetGameObject().AddComponent<rk::ProgressBar>();
+      progress.SetForeground(&fill, 160);
+      progress.SetValue(0.1f * static_cast<float>(r % 10));
+      AddButton(row, "btn_levelup", {260, 0}, {150, 80}, 3);
+    }
+    list = &listObject.AddComponent<rk::ScrollView>();
+    // Tab bar: six toggles in one group.
+    rk::GameObject& bottom = root.AddChild("BotUI");
+    bottom.AddComponent<rk::Panel>().SetDepth(10);
+    bottom.SetLocalPosition({0, -585, 0});
+    AddSprite(bottom, "spr_tab_bg", {0, 0}, {720, 110}, 0);
+    for (int i = 0; i < 6; ++i) {
+      rk::Sprite& s = AddSprite(bottom, "tg_tab" + std::to_string(i), {i * 120.f - 300.f, 0}, {110, 100}, 1);
+      AddLabel(s.GetGameObject(), "lb_tab", "Tab " + std::to_string(i), {0, -30}, 2);
+      rk::Toggle& t = s.GetGameObject().AddComponent<rk::Toggle>();
+      t.SetGroup(1);
+      t.SetCheckmark(&AddSprite(s.GetGameObject(), "spr_on", {0, 0}, {110, 100}, 3).GetGameObject());
+    }
+    for (int i = 0; i < 240; ++i) engine.Step(1.f / 60.f);  // warm: layouts, pools, buffers
+    widgets = engine.Frame().order.size();
+  }
+};
+
+void RunFrames(benchmark::State& state, Screen& screen, bool drag) {
+  float y = 0.f;
+  int frame = 0;
+  const std::size_t before = g_allocations.load();
+  for (auto _ : state) {
+    if (drag) {
+      // A finger dragging the list up and down, with a press and release every second.
+      const int phase = frame % 60;
+      const glm::vec2 at{0.f, 300.f + y};
+      using T = rk::InputEvent::Type;
+      if (phase == 0)
+        screen.backend.Push(rk::InputEvent::Pointer(T::PointerDown, at));
+      else if (phase == 59)
+        screen.backend.Push(rk::InputEvent::Pointer(T::PointerUp, at));
+      else
+        screen.backend.Push(rk::InputEvent::Pointer(T::PointerMove, at));
+      y = phase < 30 ? y + 6.f : y - 6.f;
+    }
+    screen.engine.Step(1.f / 60.f);
+    ++frame;
+  }
+  const double allocations = static_cast<double>(g_allocations.load() - before);
+  state.counters["allocs/frame"] = allocations / static_cast<double>(state.iterations());
+  state.counters["draw_items"] = static_cast<double>(screen.widgets);
+}
+
+void BM_UiFrame(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(0)));
+  RunFrames(state, screen, false);
+}
+
+void BM_UiFrameDragging(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(0)));
+  RunFrames(state, screen, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_UiFrame)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiFrameDragging)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,58 @@
+#include "state/Achievement.h"
+
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "engine/Resources.h"
+
+namespace rusket {
+
+namespace {
+
+using IdTable = std::map<std::string, std::string, std::less<>>;
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+IdTable BuildTable() {
+  IdTable table;
+  const auto count = static_cast<int>(rk::EnumCount<ACHIEVEMENT_KIND>());
+  for (int n = 1; n <= count; ++n) table.emplace("rusket.a" + std::to_string(n), std::to_string(n));
+
+  // The Android identifiers belong to the game-service account: a setting of the build.
+  const std::optional<std::string> text = rk::Resources::LoadText(Achievement::kSettingsResource);
+  if (!text) return table;
+  std::string_view rest = *text;
+  bool header = true;
+  while (!rest.empty()) {
+    const std::size_t eol = rest.find('\n');
+    const std::string_view line = rest.substr(0, eol);
+    rest = eol == std::string_view::npos ? std::string_view{} : rest.substr(eol + 1);
+    if (std::exchange(header, false) || Trim(line).empty()) continue;
+    const std::size_t comma = line.find(',');
+    const auto kind = rk::EnumParse<ACHIEVEMENT_KIND>(Trim(line.substr(0, comma)));
+    const std::string_view id = comma == std::string_view::npos ? std::string_view{} : Trim(line.substr(comma + 1));
+    if (!kind || id.empty()) {
+      std::fprintf(stderr, "rusket: %.*s: cannot read the line \"%.*s\"\n",
+                   static_cast<int>(Achievement::kSettingsResource.size()), Achievement::kSettingsResource.data(),
+                   static_cast<int>(line.size()), line.data());
+      continue;
+    }
+    table.insert_or_assign(std::string(id), std::to_string(static_cast<int>(*kind) + 1));
+  }
+  return table;
+}
+
+}  // namespace
+
+std::string Achievement::TransID(std::string_view id) {
+  static const IdTable table = BuildTable();
+  const auto it = table.find(id);
+  return it == table.end() ? std::string(id) : it->second;
+}
+
+}  // namespace rusket

@@ -1,0 +1,29 @@
+#pragma once
+// One mission of the player record, and the mapping from the platforms' achievement
+// identifiers (which older saves kept in Id) to the mission number.
+
+#include <string>
+#include <string_view>
+
+#include "state/AchievementKind.h"
+
+namespace rusket {
+
+class Achievement {
+ public:
+  /// Resource of the build's game-service settings: "Kind,Android_ID" rows, one per kind.
+  static constexpr std::string_view kSettingsResource = "Settings/GameService";
+
+  Achievement Clone() const { return *this; }
+
+  /// The mission number ("1" to "20") of an Android game-service identifier or of an iOS one
+  /// ("rusket.a1" to "rusket.a20"); any other text unchanged.
+  static std::string TransID(std::string_view id);
+
+  std::string Id;  // kind + 1 in decimal
+  bool isComplete = false;
+  bool isReward = false;
+  ACHIEVEMENT_KIND kind = ACHIEVEMENT_KIND::COIN_1000;
+};
+
+}  // namespace rusket

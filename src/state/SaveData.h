@@ -1,0 +1,72 @@
+#pragma once
+// A snapshot of the player record as the save document holds it, and the list merges that
+// build a record's lists from a snapshot's (and back). Skills and allies always start from
+// the balance tables with the saved levels laid over them, so an older save still loads.
+
+#include <cstdint>
+#include <string>
+
+#include "state/Achievement.h"
+#include "state/Ally.h"
+#include "state/OwnedItems.h"
+#include "state/RecordList.h"
+#include "state/Skill.h"
+#include "state/Statistics.h"
+
+namespace rusket {
+
+class UserData;
+
+class SaveData {
+ public:
+  SaveData() = default;
+  SaveData(SaveData&&) = default;
+  SaveData& operator=(SaveData&&) = default;
+
+  void CopyFrom(UserData& record);
+  void CopyTo(UserData& record);
+
+  // The merges, each (from, to). All but CopyAchievement empty `to` first. The costume, field
+  // and building merges add their starting entries to `from` itself when it lacks them.
+  static void CopySkill(const RecordList<Skill>& from, RecordList<Skill>& to);
+  static void CopyAlly(const RecordList<Ally>& from, RecordList<Ally>& to);
+  static void CopyBuff(const RecordList<Skill>& from, RecordList<Skill>& to);
+  static void CopyCostume(RecordList<Costume>& from, RecordList<Costume>& to);
+  static void CopyField(RecordList<Field>& from, RecordList<Field>& to);
+  static void CopyBuild(RecordList<Build>& from, RecordList<Build>& to);
+  /// An empty `from` leaves `to` as it is; otherwise every Id of `from` is normalised in place.
+  static void CopyAchievement(RecordList<Achievement>& from, RecordList<Achievement>& to);
+  static void CopyAlbum(const RecordList<Album>& from, RecordList<Album>& to);
+
+  std::string homeName;
+  int ruby = 0;
+  std::int64_t coin = 0;
+  int contract = 0;
+  int rebirth = 0;
+  int rebirthPoint = 0;
+  float clientVersion = 0;
+  double serverTime = 0;
+  bool isFBLike = false;
+  bool isReview = false;
+  bool isNoAds = false;
+  bool isNoAds1 = false;
+  bool isNotification = true;
+  bool isIntro = false;
+  std::int64_t cps = 0;
+  int combo = 0;
+  double playTime = 0;
+  std::string lastUpdate;
+  int isBGM = 1;
+  int isSFX = 1;
+  RecordList<Skill> buffList;
+  RecordList<Ally> allyList;
+  RecordList<Skill> skillList;
+  RecordList<Costume> costumeList;
+  RecordList<Field> fieldList;
+  RecordList<Build> buildList;
+  RecordList<Album> albumList;
+  RecordList<Achievement> achievement;
+  Statistics statistics;
+};
+
+}  // namespace rusket

@@ -1,0 +1,138 @@
+#pragma once
+// The player record: the one mutable game state, its derived values, and its storage as the
+// save document in the engine's preference store.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/BuildBase.h"
+#include "data/CostumeBase.h"
+#include "data/FieldBase.h"
+#include "data/StoreBase.h"
+#include "engine/Enum.h"
+#include "state/Achievement.h"
+#include "state/AlbumBase.h"
+#include "state/Ally.h"
+#include "state/BigInteger.h"
+#include "state/OwnedItems.h"
+#include "state/RecordList.h"
+#include "state/SaveStore.h"
+#include "state/Skill.h"
+#include "state/Statistics.h"
+
+namespace rusket {
+
+class UserData {
+ public:
+  RK_ENUM(PREFS, USER_DATA, RESUME_REWARD);
+  static constexpr std::string_view kBgmKey = "bgm";
+  static constexpr std::string_view kSfxKey = "sfx";
+
+  /// The process-wide record, created on first use.
+  static UserData& Instance();
+
+  UserData() = default;
+  UserData(const UserData&) = delete;
+  UserData& operator=(const UserData&) = delete;
+
+  // ---- derived values
+  /// The hero's level; 1 without skills.
+  int level() const;
+  /// Coins of one catch: the hero's power plus 20 per level of building 9; 1 without skills.
+  int coinPower() const;
+  /// Bonus factor of the worn costume.
+  int bonus() const;
+  /// ID of the field being played; 0 when none is.
+  int mapNo() const;
+  /// Sprite of the hero: that of the worn costume, else "character_hero".
+  std::string GetDress() const;
+  /// Level of the owned building; 0 when not owned.
+  int GetBuildLevel(int ID) const;
+  /// Strength the building lends at its level (see the building list).
+  int GetBuildLevelForPower(int ID) const;
+
+  int GetMaxSkillAllPrice() const;
+  int GetCurrentSkillAllPrice() const;
+  int GetMaxAllyAllPrice() const;
+  int GetCurrentAllyAllPrice() const;
+  int GetCurrentAllyPoisonPrice() const;
+  /// Contracts a rebirth now would pay, 0 to 200 (single precision, as the reward table has it).
+  int GetRebirthPointNow() const;
+  /// The rebirth reward from the five price totals: ceil(100 a) + ceil(1 + 99 s) less ceil(100 p),
+  /// never below 0, with a, s, p the ally, skill and ill-ally shares, in single precision.
+  static int RebirthPoints(int currentAlly, int maxAlly, int currentSkill, int maxSkill, int poison);
+
+  // ---- operations
+  void Rebirth();
+  void ResetData();
+  void AddAchievement();
+  void AddAchievement(const Achievement& data);
+  void UpdateCostumeEquip();
+  void SetVolumeMusic(float vol);
+  void SetVolumeSFX(float vol);
+  /// Rebuilds the album, costume, store, field and building catalogues.
+  void SetList();
+
+  // ---- storage (the engine's preference store)
+  void LoadAll();
+  void Load();
+  void Save(bool isFileSave);
+  /// Stores a save document's text; refuses (and reports) one that does not read as a save
+  /// document. An empty text stores nothing.
+  bool Save(std::string_view data, bool isFileSave);
+  std::string GetSaveData() const;
+  /// Music and sound switches, 1 on and 0 off, created as 1 when first read; writing applies them.
+  int isBGM();
+  void isBGM(int value);
+  int isSFX();
+  void isSFX(int value);
+  /// How the last Load() found the stored document, and what it reported.
+  const SaveStore::ReadResult& LastLoad() const { return lastLoad_; }
+  /// The application's version text as one decimal number ("1.2.3" reads as 1.2).
+  static float ApplicationVersion();
+
+  // ---- fields
+  std::string homeName;
+  BigInteger TotalCoin;
+  int ruby = 0;
+  std::int64_t coin = 0;
+  int contract = 0;
+  int rebirthPoint = 0;  // contracts of the last rebirth not yet collected
+  float clientVersion = 0;
+  double serverTime = 0;
+  bool isFBLike = false;
+  bool isReview = false;
+  bool isNoAds = false;
+  bool isNoAds1 = false;
+  bool isIntro = false;
+  bool isNotification = true;
+  int rebirth = 0;
+  std::string lastUpdate;
+  RecordList<Skill> buffList;
+  RecordList<Ally> allyList;
+  RecordList<Skill> skillList;
+  RecordList<Costume> costumeList;
+  RecordList<Field> fieldList;
+  RecordList<Build> buildList;
+  RecordList<Album> albumList;
+  RecordList<Achievement> achievement;
+  Statistics statistics;
+  /// The hero skill (ID 1) inside skillList, found on first use; cleared when the list is rebuilt.
+  mutable Skill* skill = nullptr;
+  int equipCostumeID = -1;
+  std::vector<CostumeBase> costumeBaseList;
+  std::vector<StoreBase> storeBaseList;
+  std::vector<FieldBase> fieldBaseList;
+  std::vector<BuildBase> buildBaseList;
+  std::vector<AlbumBase> albumBaseList;
+
+ private:
+  static std::unique_ptr<UserData> instance;
+  const Skill* Hero() const;
+  SaveStore::ReadResult lastLoad_;
+};
+
+}  // namespace rusket

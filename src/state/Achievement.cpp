@@ -35,11 +35,12 @@ IdTable BuildTable() {
     if (std::exchange(header, false) || Trim(line).empty()) continue;
     const std::size_t comma = line.find(',');
     const auto kind = rk::EnumParse<ACHIEVEMENT_KIND>(Trim(line.substr(0, comma)));
-    const std::string_view id = comma == std::string_view::npos ? std::string_view{} : Trim(line.substr(comma + 1));
+    const std::string_view id =
+        comma == std::string_view::npos ? std::string_view{} : Trim(line.substr(comma + 1));
     if (!kind || id.empty()) {
       std::fprintf(stderr, "rusket: %.*s: cannot read the line \"%.*s\"\n",
-                   static_cast<int>(Achievement::kSettingsResource.size()), Achievement::kSettingsResource.data(),
-                   static_cast<int>(line.size()), line.data());
+                   static_cast<int>(Achievement::kSettingsResource.size()),
+                   Achievement::kSettingsResource.data(), static_cast<int>(line.size()), line.data());
       continue;
     }
     table.insert_or_assign(std::string(id), std::to_string(static_cast<int>(*kind) + 1));

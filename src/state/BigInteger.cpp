@@ -17,7 +17,8 @@ BigInteger::BigInteger(std::int64_t value) {
 std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
   std::string_view digits = text;
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (digits.empty() ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   mpz_class v(std::string(digits), 10);
   if (text.front() == '-') v = -v;

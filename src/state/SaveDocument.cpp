@@ -121,7 +121,8 @@ Json Array(const RecordList<T>& list, Fn toJson) {
 /// Where in the document a value sits, for the error message.
 class Path {
  public:
-  Path(const Path* parent, std::string_view name, int index = -1) : parent_(parent), name_(name), index_(index) {}
+  Path(const Path* parent, std::string_view name, int index = -1)
+      : parent_(parent), name_(name), index_(index) {}
   std::string Text() const {
     std::string t = parent_ ? parent_->Text() : std::string();
     if (index_ >= 0) return t + "[" + std::to_string(index_) + "]";
@@ -264,22 +265,24 @@ void ReadList(const Json& v, RecordList<T>& out, const Members<T>& members, cons
 }
 
 // Member tables: the name of each member and how to read it into its record.
-#define RK_FIELD(Type, name, reader) \
-  { #name, [](const Json& v, Type& r, const Path& at) { reader(v, r.name, at); } }
-#define RK_PROPERTY(Type, name, ValueType, reader)            \
-  {                                                           \
-    #name, [](const Json& v, Type& r, const Path& at) {       \
+#define RK_FIELD(Type, name, reader)                                             \
+  {                                                                              \
+#name, [](const Json& v, Type& r, const Path& at) { reader(v, r.name, at); } \
+  }
+#define RK_PROPERTY(Type, name, ValueType, reader)          \
+  {                                                         \
+#name, [](const Json& v, Type& r, const Path& at) {       \
       ValueType value = r.name();                             \
       reader(v, value, at);                                   \
       r.name(value);                                          \
-    }                                                         \
+    } \
   }
 
 const Members<SkillData>& SkillDataMembers() {
   static const Members<SkillData> m = {
-      RK_FIELD(SkillData, level, ReadInteger),      RK_FIELD(SkillData, levelCost, ReadInteger),
-      RK_FIELD(SkillData, power, ReadInteger),      RK_FIELD(SkillData, time, ReadReal),
-      RK_FIELD(SkillData, coolTime, ReadReal),      RK_FIELD(SkillData, levelLock, ReadInteger),
+      RK_FIELD(SkillData, level, ReadInteger), RK_FIELD(SkillData, levelCost, ReadInteger),
+      RK_FIELD(SkillData, power, ReadInteger), RK_FIELD(SkillData, time, ReadReal),
+      RK_FIELD(SkillData, coolTime, ReadReal), RK_FIELD(SkillData, levelLock, ReadInteger),
   };
   return m;
 }
@@ -294,7 +297,8 @@ const Members<Skill>& SkillMembers() {
       RK_FIELD(Skill, ID, ReadInteger),
       RK_FIELD(Skill, level, ReadInteger),
       RK_FIELD(Skill, remainTime, ReadReal),
-      {"data", [](const Json& v, Skill& r, const Path& at) { ReadObject(v, r.data, SkillDataMembers(), at); }},
+      {"data",
+       [](const Json& v, Skill& r, const Path& at) { ReadObject(v, r.data, SkillDataMembers(), at); }},
   };
   return m;
 }
@@ -410,8 +414,10 @@ const Members<Statistics>& StatisticsMembers() {
   return m;
 }
 
-#define RK_LIST(name, members) \
-  { #name, [](const Json& v, SaveData& r, const Path& at) { ReadList(v, r.name, members(), at); } }
+#define RK_LIST(name, members)                                                                    \
+  {                                                                                               \
+#name, [](const Json& v, SaveData& r, const Path& at) { ReadList(v, r.name, members(), at); } \
+  }
 
 const Members<SaveData>& SaveDataMembers() {
   static const Members<SaveData> m = {
@@ -443,8 +449,8 @@ const Members<SaveData>& SaveDataMembers() {
       RK_LIST(buildList, BuildMembers),
       RK_LIST(albumList, AlbumMembers),
       RK_LIST(achievement, AchievementMembers),
-      {"statistics",
-       [](const Json& v, SaveData& r, const Path& at) { ReadObject(v, r.statistics, StatisticsMembers(), at); }},
+      {"statistics", [](const Json& v, SaveData& r,
+                        const Path& at) { ReadObject(v, r.statistics, StatisticsMembers(), at); }},
   };
   return m;
 }
@@ -493,7 +499,8 @@ std::string SaveDocument::Write(const SaveData& d) {
     return Json{{"ID", a.ID}, {"isComplete", a.isComplete}, {"isReward", a.isReward}};
   });
   j["achievement"] = Array(d.achievement, [](const Achievement& a) {
-    return Json{{"Id", a.Id}, {"isComplete", a.isComplete}, {"isReward", a.isReward}, {"kind", rk::EnumText(a.kind)}};
+    return Json{
+        {"Id", a.Id}, {"isComplete", a.isComplete}, {"isReward", a.isReward}, {"kind", rk::EnumText(a.kind)}};
   });
   j["statistics"] = StatisticsJson(d.statistics);
   // Texts from the player (the home's name) may hold anything; keep invalid UTF-8 writable.
@@ -506,7 +513,8 @@ SaveData SaveDocument::Read(std::string_view text) {
     j = Json::parse(text);
   } catch (const Json::parse_error& e) {
     std::string what = e.what();
-    if (const std::size_t close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+    if (const std::size_t close = what.find("] ");
+        what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
       what.erase(0, close + 2);
     throw SaveFormatError("not JSON: " + what);
   }

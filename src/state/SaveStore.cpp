@@ -40,7 +40,8 @@ std::optional<SaveData> SaveStore::TryRead(std::string_view key, const char* wha
     const std::string aside = SetAside(text);
     prefs_.DeleteKey(key);
     result.quarantined.push_back(aside);
-    result.problems.push_back(std::string(what) + " does not read (" + e.what() + "); it was moved to " + aside);
+    result.problems.push_back(std::string(what) + " does not read (" + e.what() + "); it was moved to " +
+                              aside);
     return std::nullopt;
   }
 }

@@ -60,7 +60,8 @@ UserData& UserData::Instance() {
 
 const Skill* UserData::Hero() const {
   if (!skill) {
-    const auto it = std::find_if(skillList.begin(), skillList.end(), [](const auto& s) { return s->ID == 1; });
+    const auto it =
+        std::find_if(skillList.begin(), skillList.end(), [](const auto& s) { return s->ID == 1; });
     if (it != skillList.end()) skill = it->get();
   }
   return skill;
@@ -101,7 +102,8 @@ int UserData::mapNo() const {
 }
 
 std::string UserData::GetDress() const {
-  const auto worn = std::find_if(costumeList.begin(), costumeList.end(), [](const auto& c) { return c->isEquip; });
+  const auto worn =
+      std::find_if(costumeList.begin(), costumeList.end(), [](const auto& c) { return c->isEquip; });
   if (worn == costumeList.end()) return "character_hero";
   const auto base = std::find_if(costumeBaseList.begin(), costumeBaseList.end(),
                                  [&](const CostumeBase& b) { return b.ID == (*worn)->ID; });
@@ -109,7 +111,8 @@ std::string UserData::GetDress() const {
 }
 
 int UserData::GetBuildLevel(int ID) const {
-  const auto it = std::find_if(buildList.begin(), buildList.end(), [ID](const auto& b) { return b->ID == ID; });
+  const auto it =
+      std::find_if(buildList.begin(), buildList.end(), [ID](const auto& b) { return b->ID == ID; });
   return it == buildList.end() ? 0 : (*it)->level;
 }
 
@@ -266,7 +269,8 @@ void UserData::AddAchievement(const Achievement& data) {
 }
 
 void UserData::UpdateCostumeEquip() {
-  const auto worn = std::find_if(costumeList.begin(), costumeList.end(), [](const auto& c) { return c->isEquip; });
+  const auto worn =
+      std::find_if(costumeList.begin(), costumeList.end(), [](const auto& c) { return c->isEquip; });
   equipCostumeID = worn == costumeList.end() ? -1 : (*worn)->ID;
 }
 
@@ -281,7 +285,8 @@ void UserData::SetVolumeSFX(float vol) {
 void UserData::SetList() {
   albumBaseList.clear();
   const auto album = [this](int id, int index, std::string bg, std::string detail) {
-    albumBaseList.emplace_back(id, index, std::move(bg), std::move(detail), "AlbumNews_Title" + std::to_string(id));
+    albumBaseList.emplace_back(id, index, std::move(bg), std::move(detail),
+                               "AlbumNews_Title" + std::to_string(id));
   };
   for (int i = 0; i < 5; ++i) album(1 + i, i, Numbered("album_boss", i + 1, 2), "");
   for (int i = 0; i < 10; ++i) album(6 + i, 300 + i, "album_building", Numbered("img_building", i + 1));
@@ -334,7 +339,8 @@ void UserData::LoadAll() {
 void UserData::Load() {
   SaveStore store(Prefs());
   SaveStore::Loaded loaded = store.Read();
-  for (const std::string& problem : loaded.result.problems) std::fprintf(stderr, "rusket: %s\n", problem.c_str());
+  for (const std::string& problem : loaded.result.problems)
+    std::fprintf(stderr, "rusket: %s\n", problem.c_str());
   ResetData();
   if (!loaded.data) {
     // A new game: write the starting state the merges make, then read it back like any save.

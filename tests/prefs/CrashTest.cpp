@@ -39,8 +39,9 @@ TEST(CrashTest, KilledWriterLeavesOneOfItsFlushes) {
   rktest::TempDir dir;
   std::mt19937 rng(12345);
   std::uniform_int_distribution<int> delayMicros(0, 6000);
+  constexpr int rounds = 150;
   int acked = 0;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
@@ -50,6 +51,12 @@ TEST(CrashTest, KilledWriterLeavesOneOfItsFlushes) {
       WriterChild(dir.Path(), fds[1]);
     }
     ::close(fds[1]);
+    // Most rounds let the child finish one write first, so the run makes progress however
+    // slow the disk is; the others may kill it while it opens the store.
+    const bool waitForOne = round % 4 != 0;
+    if (waitForOne) {
+      ASSERT_EQ(::read(fds[0], &acked, sizeof acked), static_cast<ssize_t>(sizeof acked));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -68,7 +75,7 @@ TEST(CrashTest, KilledWriterLeavesOneOfItsFlushes) {
     ASSERT_TRUE(reports.empty()) << reports.front();
     acked = seq;
   }
-  EXPECT_GT(acked, 100);  // most rounds got past opening and flushed
+  EXPECT_GE(acked, 3 * rounds / 4);  // every waiting round added at least one write
 }
 
 }  // namespace

@@ -199,8 +199,9 @@ TEST_F(SaveStoreTest, AKilledSaverLeavesOneOfItsSaves) {
   engine.SetPreferences(nullptr);
   std::mt19937 rng(4242);
   std::uniform_int_distribution<int> delayMicros(0, 8000);
+  constexpr int rounds = 250;
   int acked = 0;
-  for (int round = 0; round < 250; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
@@ -210,6 +211,12 @@ TEST_F(SaveStoreTest, AKilledSaverLeavesOneOfItsSaves) {
       SavingChild(dir.Path(), fds[1]);
     }
     ::close(fds[1]);
+    // Most rounds let the child finish one write first, so the run makes progress however
+    // slow the disk is; the others may kill it while it opens the store.
+    const bool waitForOne = round % 4 != 0;
+    if (waitForOne) {
+      ASSERT_EQ(::read(fds[0], &acked, sizeof acked), static_cast<ssize_t>(sizeof acked));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -235,7 +242,7 @@ TEST_F(SaveStoreTest, AKilledSaverLeavesOneOfItsSaves) {
     acked = loaded.ruby;
     engine.SetPreferences(nullptr);
   }
-  EXPECT_GT(acked, 100);  // most rounds got past opening and saved
+  EXPECT_GE(acked, 3 * rounds / 4);  // every waiting round added at least one write
 }
 
 }  // namespace

@@ -111,16 +111,11 @@ std::decay_t<P>& Arg(void* p) {
   return *static_cast<std::decay_t<P>*>(p);
 }
 
-/// Calls `call()`; a routine it returns is started on `routineOwner` when there is one.
-template <typename R, typename Call>
-void CallAndStart(rk::Component* routineOwner, Call&& call) {
-  if constexpr (std::is_same_v<R, rk::Routine>) {
-    rk::Routine routine = call();
-    if (routineOwner) routineOwner->StartRoutine(std::move(routine));
-  } else if constexpr (std::is_void_v<R>) {
-    call();
-  } else {
-    static_cast<void>(call());
+/// Drops a listener's result; a routine is started on its owner component, if it has one.
+template <typename R>
+void Consume(R&& result, [[maybe_unused]] rk::Component* routineOwner) {
+  if constexpr (std::is_same_v<std::decay_t<R>, rk::Routine>) {
+    if (routineOwner) routineOwner->StartRoutine(std::move(result));
   }
 }
 
@@ -144,7 +139,10 @@ class MethodNode final : public Node {
  private:
   template <std::size_t... I>
   void Call([[maybe_unused]] void* const* args, std::index_sequence<I...>) const {
-    CallAndStart<R>(routineOwner_, [&] { return (object_->*method_)(Arg<P>(args[I])...); });
+    if constexpr (std::is_void_v<R>)
+      (object_->*method_)(Arg<P>(args[I])...);
+    else
+      Consume((object_->*method_)(Arg<P>(args[I])...), routineOwner_);
   }
 
   C* object_;
@@ -194,7 +192,10 @@ class CallableNode final : public Node {
  private:
   template <std::size_t... I>
   void Call([[maybe_unused]] void* const* args, std::index_sequence<I...>) const {
-    CallAndStart<R>(routineOwner_, [&] { return callable_(Arg<P>(args[I])...); });
+    if constexpr (std::is_void_v<R>)
+      callable_(Arg<P>(args[I])...);
+    else
+      Consume(callable_(Arg<P>(args[I])...), routineOwner_);
   }
 
   mutable F callable_;
@@ -313,7 +314,8 @@ template <typename E>
 requires std::is_enum_v<E>
 struct KeyOf<std::optional<E>> {
   static KeyRef Make(const std::optional<E>& e) {
-    return {&enumTable<E>, e ? static_cast<int>(*e) : 0, {}, !e.has_value()};
+    if (!e.has_value()) return {&enumTable<E>, 0, {}, true};
+    return KeyOf<E>::Make(*e);
   }
 };
 template <>

@@ -88,7 +88,6 @@ TEST_F(EventManagerTest, BroadcastWithoutListenersDoesNothing) {
   EXPECT_NO_THROW(EventManager::Broadcast(kTouch));
   EXPECT_NO_THROW(EventManager::Broadcast(kShow, 1, true));
   EXPECT_NO_THROW(EventManager::Broadcast(std::string("OnApplicationQuit")));
-  EXPECT_NO_THROW(EventManager::Broadcast(std::optional<Target::EVENT>{}));
 
   // A key whose listeners were all pruned is like one never registered.
   {

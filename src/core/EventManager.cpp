@@ -23,6 +23,15 @@ struct BusState {
   // Every enumeration type that has held a key; each table holds that type's keys.
   std::vector<bus::EnumTable*> m_EnumListener;
   std::unordered_map<std::string, bus::ListenerList, StringHash, std::equal_to<>> m_StringListener;
+};
+
+BusState& State() {
+  static BusState state;
+  return state;
+}
+
+// What broadcasts under way share. Constant-initialised, so the hot path has no guard.
+struct BroadcastState {
   // The lists of the broadcasts under way, innermost last. Reused, so a steady broadcast does
   // not allocate.
   std::vector<const bus::Node*> snapshot;
@@ -31,14 +40,10 @@ struct BusState {
   int depth = 0;
 };
 
-BusState& State() {
-  static BusState state;
-  return state;
-}
+constinit BroadcastState g_broadcast;
 
 void Retire(std::unique_ptr<bus::Node> node) {
-  BusState& s = State();
-  if (s.depth > 0) s.retired.push_back(std::move(node));
+  if (g_broadcast.depth > 0) g_broadcast.retired.push_back(std::move(node));
 }
 
 void RetireAll(bus::ListenerList list) {
@@ -57,7 +62,7 @@ bool RemoveFirstEqual(bus::ListenerList& list, const bus::Node& probe) {
 
 class BroadcastScope {
  public:
-  BroadcastScope(BusState& state, std::size_t begin) : state_(state), begin_(begin) { ++state_.depth; }
+  BroadcastScope(BroadcastState& state, std::size_t begin) : state_(state), begin_(begin) { ++state_.depth; }
   ~BroadcastScope() {
     state_.snapshot.resize(begin_);
     if (--state_.depth == 0 && !state_.retired.empty()) {
@@ -70,7 +75,7 @@ class BroadcastScope {
   BroadcastScope& operator=(const BroadcastScope&) = delete;
 
  private:
-  BusState& state_;
+  BroadcastState& state_;
   std::size_t begin_;
 };
 
@@ -204,7 +209,7 @@ void EventManager::RemoveEverywhere(const bus::Node& probe) {
 
 void EventManager::Dispatch(const bus::KeyRef& key, const bus::ListenerList& list,
                             const bus::Signature* signature, void* const* args) {
-  BusState& s = State();
+  BroadcastState& s = g_broadcast;
   const std::size_t begin = s.snapshot.size();
   for (const auto& node : list) s.snapshot.push_back(node.get());
   const std::size_t end = s.snapshot.size();

@@ -51,16 +51,18 @@ bool Animator::Play(std::string_view name) {
   const AnimationClip* clip = FindClip(name);
   if (!clip) return false;
   ++serial_;
+  // Tracks bind (and relative tracks take their base) at the next pose, in this frame's
+  // Animations phase: a caller may still place the object after Play in the same frame.
   if (clip != current_) {
     current_ = clip;
     time_ = 0.f;
     nextEvent_ = 0;
     playing_ = true;
-    Bind();
-    ApplyPose(0.f);  // no frame of the old pose between now and the first advance
+    bound_ = nullptr;
   } else if (!playing_) {
     playing_ = true;
     nextEvent_ = CursorFor(time_);
+    if (time_ <= 0.f) bound_ = nullptr;
   }
   return true;
 }

@@ -7,6 +7,7 @@
 // puts the time back to 0; Sample() applies the pose at the current time. A clip that plays once
 // ends with its last pose, then stops. Hiding the object stops it; showing it plays the default
 // clip from the start when playAutomatically is set. Clips run on game time (Time::Delta()).
+// Relative tracks move from where the object stands when the clip starts from its beginning.
 
 #include <cstdint>
 #include <functional>

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <concepts>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@
 #include "engine/Enum.h"
 
 namespace rusket {
+
+// The message popup's record and layouts (ui/NoticeInfo.h).
+struct NoticeInfo;
+enum class NoticeType : int;
 
 /// What LocalizeLabel needs from a label (rk::Label has it): SetKey binds the label to a
 /// localisation key, so it shows the key's text and follows language changes; SetText shows
@@ -117,6 +122,13 @@ class Defines {
   // ---- sound
   static void PlaySFX(std::string_view name);
   static void PlayCappedSFX(std::string_view name, std::string_view capName);
+
+  // ---- the message popup (defined with the popups, ui/Popup.cpp)
+  /// Opens a notice on the scene manager's message popup and returns its record, on which the
+  /// caller sets the callbacks. Without a manager the record is returned but never shown.
+  static std::shared_ptr<NoticeInfo> Popup(NoticeType type, std::string msg);
+  /// Whether the scene manager exists.
+  static bool HaveManager();
 
   // ---- clocks
   /// This frame's game-scaled duration times gameTime; also hands gameTime to the tweens.

@@ -260,8 +260,15 @@ void UISystem::SetFocus(Collider* collider) {
   }
 }
 
+bool UISystem::TakeBack() {
+  if (backsLeft_ <= 0) return false;
+  --backsLeft_;
+  return true;
+}
+
 void UISystem::HandleInput(Engine& engine) {
   backPressed_ = false;
+  backsLeft_ = 0;
   // Panels' clips are needed for hit testing before this frame's draw resolves them again.
   if (frame_ == 0) ResolvePanels();
   for (const InputEvent& e : engine.FrameInput()) {
@@ -278,6 +285,7 @@ void UISystem::HandleInput(Engine& engine) {
       }
       case InputEvent::Type::Back:
         backPressed_ = true;
+        ++backsLeft_;
         break;
       case InputEvent::Type::Text:
         if (Collider* c = focused_.Get(); c && touchEnabled_) c->OnText(e.text);

@@ -76,6 +76,9 @@ class UISystem final : public FrameSystem {
   void SetFocus(Collider* collider);
   /// Whether the back key came this frame.
   bool BackPressed() const { return backPressed_; }
+  /// The back key for one handler: true for the first caller of a frame in which it came (once
+  /// per press), so that a press answered by one handler is not taken again by the next one.
+  bool TakeBack();
 
   // Direct input for scripts and tests: the same callbacks a touch on the collider would give.
   void Press(Collider& collider);
@@ -153,6 +156,7 @@ class UISystem final : public FrameSystem {
 
   bool touchEnabled_ = true;
   bool backPressed_ = false;
+  int backsLeft_ = 0;
   Weak<Collider> pressed_;
   Weak<Collider> dragTaker_;
   Weak<Collider> hovered_;

@@ -1,0 +1,32 @@
+#pragma once
+// The busy indicator: a spinning icon over a wall that swallows every touch, shown between
+// LoadingUI::EVENT::SHOW and HIDE (a scene switch, a rebirth). isActive mirrors it for every
+// back-key handler.
+
+#include "engine/Component.h"
+#include "engine/Enum.h"
+#include "engine/Object.h"
+
+namespace rk {
+class GameObject;
+}
+
+namespace rusket {
+
+class LoadingUI : public rk::Component {
+ public:
+  RK_ENUM(EVENT, SHOW, HIDE);
+  static inline bool isActive = false;
+  rk::Weak<rk::GameObject> icon;
+  rk::Weak<rk::GameObject> wall;
+
+  void ShowLoadingUI();
+  void HideLoadingUI();
+
+  void Awake() override;
+
+  /// Builds the indicator (panel, wall, icon) under `parent`.
+  static LoadingUI& Create(rk::GameObject& parent);
+};
+
+}  // namespace rusket

@@ -234,3 +234,31 @@ TEST(AnimationLibrary, EveryShippedClipLoadsAndTheGamesNamesExist) {
 }
 
 }  // namespace
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+TEST(WidgetTargets, TweensAndClipsDriveAWidgetsAlphaAndSprite) {
+  rk::NullBackend backend;
+  rk::Engine engine{backend};
+  rk::GameObject& go = engine.CreateObject("icon_coin");
+  rk::Sprite& sprite = go.AddComponent<rk::Sprite>();
+  sprite.SetColor({1.f, 0.f, 0.f, 1.f});
+  rk::Tween::Fade(sprite, 0.25f, 0.2f);
+  for (int i = 0; i < 30; ++i) engine.Step(0.01f);
+  EXPECT_FLOAT_EQ(sprite.Alpha(), 0.25f);
+  EXPECT_EQ(sprite.Color(), glm::vec4(1.f, 0.f, 0.f, 1.f));
+
+  rk::AnimationLibrary::Of(engine).Add(ClipFrom(R"({"name": "Blink", "length": 1, "tracks": [
+      {"property": "alpha", "keys": [{"t": 0, "v": 1}, {"t": 1, "v": 0}]},
+      {"property": "sprite", "keys": [{"t": 0, "v": "coin_a"}, {"t": 0.5, "v": "coin_b"}]}]})"));
+  Animator& anim = go.AddComponent<Animator>();
+  anim.AddClip("Blink");
+  for (int i = 0; i < 6; ++i) engine.Step(0.1f);
+  EXPECT_EQ(sprite.SpriteName(), "coin_b");
+  EXPECT_NEAR(sprite.Alpha(), 0.4f, 0.02f);
+}
+
+}  // namespace

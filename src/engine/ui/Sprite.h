@@ -9,8 +9,10 @@
 
 namespace rk {
 
-class Sprite : public Widget {
+class Sprite : public Widget, public SpriteTarget {
  public:
+  /// For sprite tracks of animation clips.
+  void SetAnimatedSprite(std::string_view name) override { SetSpriteName(std::string(name)); }
   enum class FillMode : std::uint8_t { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
 
   const std::string& SpriteName() const { return sprite_; }

@@ -11,11 +11,18 @@
 
 #include "engine/ui/Drawable.h"
 #include "engine/ui/Transform2D.h"
+#include "engine/tween/Targets.h"
 
 namespace rk {
 
-class Widget : public Drawable {
+class Widget : public Drawable, public ColorTarget {
  public:
+  /// For tweens and clip alpha tracks: rgb of Color(), alpha of Alpha().
+  glm::vec4 GetTweenColor() const override { return {color_.r, color_.g, color_.b, alpha_}; }
+  void SetTweenColor(const glm::vec4& c) override {
+    color_ = {c.r, c.g, c.b, color_.a};
+    alpha_ = c.a;
+  }
   glm::vec2 Size() const {
     SyncLayout();
     return size_;

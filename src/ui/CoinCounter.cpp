@@ -1,0 +1,65 @@
+#include "ui/CoinCounter.h"
+
+#include "core/AnimationEventListener.h"
+#include "core/EventManager.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "ui/NumberUI.h"
+#include "ui/PoolManager.h"
+
+#if __has_include("play/GameCoin.h")
+#include "play/GameCoin.h"
+#define RUSKET_HAS_GAME_COIN 1
+#endif
+
+namespace rusket {
+
+float CounterItem::value() const {
+  const NumberUI* n = n_Count.Get();
+  return n ? n->value() : 0.f;
+}
+
+void CounterItem::value(float v) {
+  if (NumberUI* n = n_Count.Get()) n->value(v);
+}
+
+void CounterItem::Start() {
+  if (AnimationEventListener* listener = animEvent.Get())
+    listener->CallString = [this](const std::string& name) {
+      if (name == "FinishAnim" && Finish) Finish(this);
+    };
+}
+
+void ShowCounter(PoolManager* pool, const glm::vec3& position, int amount) {
+  if (!pool) return;
+  rk::GameObject* object = pool->GetObject(true);
+  if (!object) return;
+  auto* item = object->GetComponent<CounterItem>();
+  if (!item) return;
+  if (rk::Animator* anim = item->anim.Get()) {
+    anim->Stop();
+    anim->Rewind();
+    anim->Play();
+  }
+  item->value(static_cast<float>(amount));
+  rk::Weak<PoolManager> owner = pool;
+  item->Finish = [owner](CounterItem* done) {
+    if (PoolManager* p = owner.Get()) p->DeActive(&done->GetGameObject());
+  };
+  object->SetPosition(position);
+}
+
+void CoinCounter::Start() { EventManager::AddListener(EVENT::SHOW, this, &CoinCounter::Show); }
+
+void CoinCounter::Show(glm::vec3 position, int amount) { ShowCounter(counterPool.Get(), position, amount); }
+
+void DoubleCounter::Start() { EventManager::AddListener(EVENT::SHOW, this, &DoubleCounter::Show); }
+
+void DoubleCounter::Show(glm::vec3 position, int amount) {
+#ifdef RUSKET_HAS_GAME_COIN
+  EventManager::Broadcast(GameCoin::EVENT::MAKE_COIN, position, amount, GameCoin::KIND::BELT_JUMP);
+#endif
+  ShowCounter(counterPool.Get(), position, amount);
+}
+
+}  // namespace rusket

@@ -1,0 +1,132 @@
+#include "engine/backend/sdl/SpriteAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+namespace rk::sdl {
+
+namespace {
+
+constexpr int kPad = 2;
+
+Texture Upload(SDL_Renderer* renderer, const Image& img) {
+  Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.width,
+                                                     img.height, 32, img.width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return {};
+  Texture texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+}  // namespace
+
+Image ToImage(SDL_Surface* surface) {
+  Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return {};
+  Image img(rgba->w, rgba->h);
+  SDL_LockSurface(rgba.get());
+  for (int y = 0; y < rgba->h; ++y)
+    std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                rgba->w * 4, img.At(0, y));
+  SDL_UnlockSurface(rgba.get());
+  return img;
+}
+
+Image TtfEmoji::Render(std::string_view glyph, int pixels) {
+  auto it = full_.find(std::string(glyph));
+  if (it == full_.end()) {
+    Image img;
+    if (TTF_Font* font = fonts_.Get(FontFamily::Emoji, FontLibrary::kEmojiSize)) {
+      Surface s(TTF_RenderUTF8_Blended(font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
+      if (s) img = ToImage(s.get());
+    }
+    it = full_.emplace(std::string(glyph), std::move(img)).first;
+  }
+  const Image& full = it->second;
+  if (full.Empty() || pixels <= 0) return {};
+  const int w = std::max(1, static_cast<int>(std::lround(full.width * static_cast<double>(pixels) / full.height)));
+  return Resize(full, w, pixels);
+}
+
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiSource* emoji)
+    : renderer_(renderer) {
+  struct Item {
+    std::string name;
+    Image image;
+    int slice;
+  };
+  std::vector<Item> items;
+  items.reserve(catalogue.Recipes().size() + 2);
+  Image white(4, 4);
+  std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
+  items.push_back({kWhite, std::move(white), 0});
+  items.push_back({kPlaceholder, PlaceholderImage(32, 32), 0});
+  for (const SpriteRecipe& r : catalogue.Recipes()) items.push_back({r.name, PaintSprite(r, emoji), r.slice});
+
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  int pageSize = 2048;
+  if (info.max_texture_width > 0) pageSize = std::min(pageSize, info.max_texture_width);
+  if (info.max_texture_height > 0) pageSize = std::min(pageSize, info.max_texture_height);
+
+  // Shelf packing, tallest first: simple and close enough to tight for a few hundred sprites.
+  std::vector<std::size_t> order(items.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return items[a].image.height > items[b].image.height; });
+  int x = 0, y = 0, shelf = 0;
+  for (const std::size_t i : order) {
+    Item& item = items[i];
+    const int w = std::min(item.image.width, pageSize - 2 * kPad);
+    const int h = std::min(item.image.height, pageSize - 2 * kPad);
+    if (images_.empty() || x + w + 2 * kPad > pageSize) {
+      x = 0;
+      y += shelf;
+      shelf = 0;
+    }
+    if (images_.empty() || y + h + 2 * kPad > pageSize) {
+      images_.emplace_back(pageSize, pageSize);
+      x = y = shelf = 0;
+    }
+    Image& page = images_.back();
+    for (int j = 0; j < h; ++j) std::copy_n(item.image.At(0, j), w * 4, page.At(x + kPad, y + kPad + j));
+    sprites_[item.name] = {static_cast<int>(images_.size() - 1), SDL_Rect{x + kPad, y + kPad, w, h}, item.slice};
+    x += w + 2 * kPad;
+    shelf = std::max(shelf, h + 2 * kPad);
+  }
+  // Trim the last page to what it uses, so a small catalogue does not cost a full page.
+  if (!images_.empty()) {
+    Image& last = images_.back();
+    const int used = std::min(pageSize, y + shelf);
+    if (used < last.height) {
+      last.height = std::max(used, 1);
+      last.rgba.resize(static_cast<std::size_t>(last.width) * static_cast<std::size_t>(last.height) * 4);
+    }
+  }
+  for (const Image& img : images_) pages_.push_back(Upload(renderer_, img));
+  greyPages_.resize(pages_.size());
+}
+
+const SpriteAtlas::Sprite& SpriteAtlas::Find(std::string_view name) {
+  const auto it = sprites_.find(std::string(name));
+  if (it != sprites_.end()) return it->second;
+  if (missing_.insert(std::string(name)).second)
+    std::fprintf(stderr, "rusket: sprite \"%.*s\" has no recipe in sprites.csv\n", static_cast<int>(name.size()),
+                 name.data());
+  return sprites_.at(kPlaceholder);
+}
+
+SDL_Texture* SpriteAtlas::Page(int page, bool grey) {
+  const auto i = static_cast<std::size_t>(page);
+  if (i >= pages_.size()) return nullptr;
+  if (!grey) return pages_[i].get();
+  if (!greyPages_[i]) greyPages_[i] = Upload(renderer_, Greyscale(images_[i]));
+  return greyPages_[i].get();
+}
+
+}  // namespace rk::sdl

@@ -1,0 +1,61 @@
+#pragma once
+// Every sprite of the catalogue painted once at start and packed into atlas textures for one
+// renderer. Grey pages (the desaturated look) are made the first time they are asked for.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/art/SpriteRecipe.h"
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/SdlHandles.h"
+
+namespace rk::sdl {
+
+/// Emoji glyphs from the colour emoji face, scaled down with area averaging.
+class TtfEmoji final : public EmojiSource {
+ public:
+  explicit TtfEmoji(FontLibrary& fonts) : fonts_(fonts) {}
+  Image Render(std::string_view glyph, int pixels) override;
+
+ private:
+  FontLibrary& fonts_;
+  std::unordered_map<std::string, Image> full_;  // at the face's own size
+};
+
+/// An SDL surface's pixels as an Image.
+Image ToImage(SDL_Surface* surface);
+
+class SpriteAtlas {
+ public:
+  struct Sprite {
+    int page = 0;
+    SDL_Rect rect{};
+    int slice = 0;
+  };
+
+  SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiSource* emoji);
+
+  /// The sprite by name, or the placeholder (and the name is remembered as missing).
+  const Sprite& Find(std::string_view name);
+  const Sprite& White() const { return sprites_.at(kWhite); }
+  SDL_Texture* Page(int page, bool grey);
+  /// Names drawn without a recipe so far.
+  const std::set<std::string, std::less<>>& Missing() const { return missing_; }
+
+ private:
+  static constexpr const char* kWhite = "\x1fwhite";
+  static constexpr const char* kPlaceholder = "\x1fplaceholder";
+
+  SDL_Renderer* renderer_;
+  std::vector<Image> images_;  // kept to make grey pages on demand
+  std::vector<Texture> pages_;
+  std::vector<Texture> greyPages_;
+  std::unordered_map<std::string, Sprite> sprites_;
+  std::set<std::string, std::less<>> missing_;
+};
+
+}  // namespace rk::sdl

@@ -1,0 +1,48 @@
+#pragma once
+// Text runs rendered into textures for one SDL renderer, least recently used first out.
+// Runs are rendered white and tinted when drawn, so one texture serves every colour.
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend/sdl/FontLibrary.h"
+
+namespace rk::sdl {
+
+class TextRenderer {
+ public:
+  /// `budgetBytes`: texture memory kept for runs no longer drawn.
+  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes = 48u << 20);
+
+  struct Run {
+    SDL_Texture* texture = nullptr;
+    int width = 0;  // pixels as drawn (emoji scaled to the line)
+    int height = 0;
+    int ascent = 0;
+  };
+  /// The run at a pixel size; a null texture for an empty run or a missing font.
+  Run Get(const TextRun& run, int pixels);
+
+  std::size_t CachedRuns() const { return entries_.size(); }
+  std::size_t CachedBytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    std::string key;
+    Texture texture;
+    Run run;
+    std::size_t bytes = 0;
+  };
+  void Evict();
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::list<Entry> entries_;  // most recent first
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace rk::sdl

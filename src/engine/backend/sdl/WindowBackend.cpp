@@ -1,0 +1,199 @@
+#include "engine/backend/sdl/WindowBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/backend/sdl/OffscreenRenderer.h"
+
+namespace rk::sdl {
+
+std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  std::unique_ptr<WindowBackend> b(new WindowBackend());
+  b->video_ = std::make_unique<Subsystem>(SDL_INIT_VIDEO);
+  b->libraries_ = std::make_unique<Libraries>();
+  b->fonts_ = std::make_unique<FontLibrary>();
+  std::vector<std::string> problems;
+  b->catalogue_ = SpriteCatalogue::Load(&problems);
+  for (const std::string& p : problems) std::fprintf(stderr, "rusket: %s\n", p.c_str());
+
+  // A phone-shaped window that fits the display: 90% of its usable height.
+  SDL_Rect usable{0, 0, 720, 1280};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 800, 1000};
+  const int height = std::max(320, static_cast<int>(usable.h * 0.9));
+  const int width = height * 9 / 16;
+  b->window_.reset(SDL_CreateWindow("Rusket", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!b->window_) {
+    if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(b->window_.get(), 180, 320);
+  b->renderer_.reset(SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!b->renderer_) b->renderer_.reset(SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!b->renderer_) {
+    if (error) *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(b->renderer_.get(), &info);
+  b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  b->rendererName_ = info.name;
+
+  b->emoji_ = std::make_unique<TtfEmoji>(*b->fonts_);
+  b->atlas_ = std::make_unique<SpriteAtlas>(b->renderer_.get(), b->catalogue_, b->emoji_.get());
+  b->text_ = std::make_unique<TextRenderer>(b->renderer_.get(), *b->fonts_);
+  b->frame_ = std::make_unique<FrameRenderer>(b->renderer_.get(), *b->atlas_, *b->text_, *b->fonts_);
+  problems.clear();
+  b->audio_ = std::make_unique<SdlAudio>(SoundCatalogue::Load(&problems));
+  for (const std::string& p : problems) std::fprintf(stderr, "rusket: %s\n", p.c_str());
+  SDL_StartTextInput();
+  b->lastFrame_ = SDL_GetPerformanceCounter();
+  return b;
+}
+
+WindowBackend::~WindowBackend() {
+  // Sound and pictures go before the renderer, the renderer before the window (member order).
+  audio_.reset();
+  frame_.reset();
+  text_.reset();
+  atlas_.reset();
+}
+
+glm::vec2 WindowBackend::ScreenSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
+  int winW = 1, winH = 1;
+  SDL_GetWindowSize(window_.get(), &winW, &winH);
+  const glm::vec2 pixels = ScreenSize();
+  // Window coordinates (top-left, y down) to real pixels from the bottom-left, y up.
+  auto screen = [&](int x, int y) {
+    const float sx = pixels.x / static_cast<float>(std::max(winW, 1));
+    const float sy = pixels.y / static_cast<float>(std::max(winH, 1));
+    return glm::vec2(static_cast<float>(x) * sx, pixels.y - static_cast<float>(y) * sy);
+  };
+  auto pause = [&](bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    out.push_back(InputEvent::Of(paused ? InputEvent::Type::Pause : InputEvent::Type::Resume));
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        out.push_back(InputEvent::Of(InputEvent::Type::Quit));
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+            minimized_ = true;
+            pause(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            pause(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            minimized_ = false;
+            pause(false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            minimized_ = false;
+            pause(false);
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        pressed_ = true;
+        out.push_back(InputEvent::Pointer(InputEvent::Type::PointerDown, screen(e.button.x, e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (pressed_) out.push_back(InputEvent::Pointer(InputEvent::Type::PointerMove, screen(e.motion.x, e.motion.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !pressed_) break;
+        pressed_ = false;
+        out.push_back(InputEvent::Pointer(InputEvent::Type::PointerUp, screen(e.button.x, e.button.y)));
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          if (!e.key.repeat) out.push_back(InputEvent::Of(InputEvent::Type::Back));
+        } else if (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_RETURN ||
+                   e.key.keysym.sym == SDLK_KP_ENTER) {
+          InputEvent t = InputEvent::Of(InputEvent::Type::Text);
+          t.text.assign(1, e.key.keysym.sym == SDLK_BACKSPACE ? '\b' : '\n');
+          out.push_back(std::move(t));
+        } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0 && SDL_HasClipboardText()) {
+          InputEvent t = InputEvent::Of(InputEvent::Type::Text);
+          t.text = Clipboard();
+          out.push_back(std::move(t));
+        }
+        break;
+      case SDL_TEXTINPUT: {
+        InputEvent t = InputEvent::Of(InputEvent::Type::Text);
+        t.text = e.text.text;
+        out.push_back(std::move(t));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void WindowBackend::Present(const DrawList& frame) { latest_ = frame; }
+
+void WindowBackend::Render() {
+  frame_->Draw(latest_, Viewport::Fit(ScreenSize()));
+  SDL_RenderPresent(renderer_.get());
+  // Without vertical sync (or while minimised, when presenting does not wait) cap the rate.
+  if (!vsync_ || minimized_) {
+    const double period = 1.0 / std::max(FrameRate() > 0 ? FrameRate() : 60, 1);
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / freq;
+    if (elapsed < period) SDL_Delay(static_cast<Uint32>((period - elapsed) * 1000.0));
+  }
+  lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowBackend::Screenshot(const std::string& path, std::string* error) {
+  OffscreenRenderer offscreen(*fonts_, catalogue_);
+  return offscreen.SavePng(latest_, path, error);
+}
+
+void WindowBackend::SetScreenSleep(bool allowed) {
+  Backend::SetScreenSleep(allowed);
+  if (allowed) SDL_EnableScreenSaver();
+  else SDL_DisableScreenSaver();
+}
+
+void WindowBackend::SetClipboard(std::string text) {
+  SDL_SetClipboardText(text.c_str());
+  Backend::SetClipboard(std::move(text));
+}
+
+std::string WindowBackend::Clipboard() const {
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
+}
+
+bool WindowBackend::OpenUrl(std::string_view url) {
+  Backend::OpenUrl(url);
+  return SDL_OpenURL(std::string(url).c_str()) == 0;
+}
+
+}  // namespace rk::sdl

@@ -1,17 +1,21 @@
 #include "Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include "Report.h"
 #include "engine/Engine.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/backend/sdl/SdlBackends.h"
 #include "engine/script/ScriptPlayer.h"
 #include "scenes/Scenes.h"
 
@@ -42,8 +46,44 @@ std::optional<rk::InputScript> LoadReplay(const std::string& file) {
   return std::get<rk::InputScript>(std::move(parsed));
 }
 
+// Takes the screenshot once game time reaches --at (the first frame for --at 0).
+class ScreenshotTaker {
+ public:
+  explicit ScreenshotTaker(const Options& o) : file_(o.screenshotFile), at_(o.screenshotAt.value_or(0.0)) {}
+  bool Due() const { return !file_.empty() && !taken_ && rk::Time::GameTime() + 1e-9 >= at_; }
+  template <typename Shoot>
+  bool Take(Shoot shoot) {
+    taken_ = true;
+    std::string error;
+    if (shoot(file_, &error)) return true;
+    std::fprintf(stderr, "rusket: %s\n", error.c_str());
+    return false;
+  }
+
+ private:
+  std::string file_;
+  double at_;
+  bool taken_ = false;
+};
+
 int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
-  rk::NullBackend backend;
+  if (options.screenshotAt && *options.screenshotAt > *options.seconds) {
+    std::fprintf(stderr, "rusket: --at %g is after the end of the run (--seconds %g)\n",
+                 *options.screenshotAt, *options.seconds);
+    return 2;
+  }
+  // Screenshot runs measure text with the real fonts, so the picture shows the real layout.
+  std::unique_ptr<rk::Backend> backendPtr;
+  rk::sdl::PictureBackend* pictures = nullptr;
+  if (options.screenshotFile.empty()) {
+    backendPtr = std::make_unique<rk::NullBackend>();
+  } else {
+    auto sdl = rk::sdl::MakePictureBackend();
+    pictures = sdl.get();
+    backendPtr = std::move(sdl);
+  }
+  rk::Backend& backend = *backendPtr;
+  ScreenshotTaker screenshot(options);
   rk::Engine engine(backend, options.seed.value_or(SeedFromClock()));
   RegisterScenes(engine);
   engine.LoadScene(std::string(kFirstScene));
@@ -58,6 +98,10 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
     const auto t0 = std::chrono::steady_clock::now();
     engine.Step(static_cast<float>(kFixedStep));
     stats.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    if (pictures && screenshot.Due() && !screenshot.Take([&](const std::string& f, std::string* e) {
+          return pictures->Screenshot(engine.Frame(), f, e);
+        }))
+      return 1;
   }
   engine.BroadcastQuit();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -78,14 +122,47 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
   return 0;
 }
 
+// Real time in fixed 1/60 s steps: an accumulator of elapsed time, several steps when the
+// display is slow, none when it is fast, and at most a quarter second caught up at once.
+int RunWindow(const Options& options, std::optional<rk::InputScript> replay) {
+  std::string error;
+  auto window = rk::sdl::OpenWindow(&error);
+  if (!window) {
+    std::fprintf(stderr, "rusket: %s; run it headless instead: rusket --headless --seconds 60\n",
+                 error.c_str());
+    return 1;
+  }
+  ScreenshotTaker screenshot(options);
+  rk::Engine engine(*window, options.seed.value_or(SeedFromClock()));
+  RegisterScenes(engine);
+  engine.LoadScene(std::string(kFirstScene));
+  if (replay) rk::ScriptPlayer::Of(engine).Play(std::move(*replay));
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  double pending = kFixedStep;  // the first frame steps at once
+  while (!engine.QuitRequested()) {
+    const auto now = Clock::now();
+    pending = std::min(pending + std::chrono::duration<double>(now - last).count(), 0.25);
+    last = now;
+    for (; pending >= kFixedStep && !engine.QuitRequested(); pending -= kFixedStep) {
+      engine.Step(static_cast<float>(kFixedStep));
+      if (screenshot.Due() &&
+          !screenshot.Take([&](const std::string& f, std::string* e) { return window->Screenshot(f, e); }))
+        return 1;
+    }
+    window->Render();
+  }
+  engine.BroadcastQuit();
+  return 0;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
   std::optional<rk::InputScript> replay;
   if (!options.replayFile.empty() && !(replay = LoadReplay(options.replayFile))) return 1;
   if (options.headless) return RunHeadless(options, std::move(replay));
-  std::fprintf(stderr, "rusket: this build has no window yet; run it headless: rusket --headless --seconds 60\n");
-  return 1;
+  return RunWindow(options, std::move(replay));
 }
 
 }  // namespace rusket

@@ -10,14 +10,18 @@ void Image::Blend(int x, int y, glm::vec4 color, float coverage) {
   const float sa = std::clamp(color.a * coverage, 0.f, 1.f);
   if (sa <= 0.f) return;
   std::uint8_t* p = At(x, y);
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  if (p[3] == 0 || sa >= 1.f) {  // nothing below, or fully covered: no blending needed
+    p[0] = byte(color.r);
+    p[1] = byte(color.g);
+    p[2] = byte(color.b);
+    p[3] = byte(sa);
+    return;
+  }
   const float da = p[3] / 255.f;
   const float oa = sa + da * (1.f - sa);
-  for (int c = 0; c < 3; ++c) {
-    const float dc = p[c] / 255.f;
-    const float oc = (color[c] * sa + dc * da * (1.f - sa)) / oa;
-    p[c] = static_cast<std::uint8_t>(std::lround(std::clamp(oc, 0.f, 1.f) * 255.f));
-  }
-  p[3] = static_cast<std::uint8_t>(std::lround(oa * 255.f));
+  for (int c = 0; c < 3; ++c) p[c] = byte((color[c] * sa + p[c] / 255.f * da * (1.f - sa)) / oa);
+  p[3] = byte(oa);
 }
 
 Image Resize(const Image& src, int width, int height) {

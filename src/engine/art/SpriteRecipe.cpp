@@ -13,6 +13,7 @@
 
 #include "engine/Resources.h"
 #include "engine/text/Csv.h"
+#include "engine/ui/UISystem.h"
 
 namespace rk {
 
@@ -59,7 +60,8 @@ float Coverage(float d) { return std::clamp(0.5f - d, 0.f, 1.f); }
 glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
 
 // Inside colour at a point: the fill, its gradient, and the pattern of shapes that have one.
-glm::vec4 FillAt(const SpriteRecipe& r, glm::vec2 p, float shapeHeight) {
+// `horizon` is the landscape's ground line per column.
+glm::vec4 FillAt(const SpriteRecipe& r, glm::vec2 p, float shapeHeight, const std::vector<float>& horizon) {
   const glm::vec4 fill = r.fill.value_or(glm::vec4(1.f));
   glm::vec4 c = r.fill2 ? Mix(fill, *r.fill2, p.y / std::max(shapeHeight, 1.f)) : fill;
   const glm::vec4 accent = r.accent.value_or(glm::vec4(0.f, 0.f, 0.f, 0.25f));
@@ -72,13 +74,11 @@ glm::vec4 FillAt(const SpriteRecipe& r, glm::vec2 p, float shapeHeight) {
       break;
     }
     case SpriteShape::Landscape: {
-      const float w = static_cast<float>(r.width);
-      const float horizon =
-          shapeHeight * 0.64f + std::sin(p.x / w * std::numbers::pi_v<float> * 3.f) * shapeHeight * 0.025f;
-      if (p.y > horizon) {
-        const float t = (p.y - horizon) / std::max(shapeHeight - horizon, 1.f);
+      const float h = horizon[std::min(static_cast<std::size_t>(p.x), horizon.size() - 1)];
+      if (p.y > h) {
+        const float t = (p.y - h) / std::max(shapeHeight - h, 1.f);
         c = Mix(accent, accent * glm::vec4(0.8f, 0.8f, 0.8f, 1.f), t);
-        c = Mix(c, glm::vec4(1.f), 0.25f * Coverage(p.y - horizon - 3.f));  // lit rim of the hill
+        c = Mix(c, glm::vec4(1.f), 0.25f * Coverage(p.y - h - 3.f));  // lit rim of the hill
       }
       break;
     }
@@ -130,6 +130,11 @@ void PaintShape(Image& img, const SpriteRecipe& r) {
   const float shapeHeight = static_cast<float>(r.height) - r.shadow;
   const Sdf sdf = ShapeSdf(r, shapeHeight);
   if (!sdf) return;
+  std::vector<float> horizon;
+  if (r.shape == SpriteShape::Landscape)
+    for (int x = 0; x < r.width; ++x)
+      horizon.push_back(shapeHeight * 0.64f +
+                        std::sin((x + 0.5f) / r.width * std::numbers::pi_v<float> * 3.f) * shapeHeight * 0.025f);
   const bool button = r.shape == SpriteShape::Button;
   const float lip = button ? std::max(3.f, shapeHeight * 0.1f) : 0.f;
   const float faceHeight = shapeHeight - lip;
@@ -147,7 +152,7 @@ void PaintShape(Image& img, const SpriteRecipe& r) {
         img.Blend(x, y, lipColor, Coverage(sdf(p)));
         const float face = RoundedBox(p, half, half, r.radius);
         const float ow = r.outline ? r.outlineWidth : 0.f;
-        glm::vec4 col = FillAt(r, p, faceHeight);
+        glm::vec4 col = FillAt(r, p, faceHeight, horizon);
         if (p.y < faceHeight * 0.45f) col = Mix(col, glm::vec4(1.f), 0.18f * Coverage(face + ow + 2.f));
         if (r.outline) col = Mix(*r.outline, col, Coverage(face + ow));
         img.Blend(x, y, col, Coverage(face));
@@ -155,7 +160,7 @@ void PaintShape(Image& img, const SpriteRecipe& r) {
       }
       const float d = sdf(p);
       if (d > 1.f) continue;
-      glm::vec4 col = FillAt(r, p, shapeHeight);
+      glm::vec4 col = FillAt(r, p, shapeHeight, horizon);
       if (!r.fill && r.shape != SpriteShape::Ring) col.a = 0.f;
       if (r.outline && r.outlineWidth > 0.f) col = Mix(*r.outline, col, Coverage(d + r.outlineWidth));
       img.Blend(x, y, col, Coverage(d));
@@ -305,26 +310,39 @@ SpriteCatalogue SpriteCatalogue::Load(std::vector<std::string>* errors) {
   return Parse(*text, errors);
 }
 
+void SpriteCatalogue::ApplySizes(SpriteSizes& sizes) const {
+  for (const SpriteRecipe& r : recipes_)
+    sizes.Set(r.name, {static_cast<float>(r.width), static_cast<float>(r.height)});
+}
+
 const SpriteRecipe* SpriteCatalogue::Find(std::string_view name) const {
   const auto it = index_.find(std::string(name));
   return it == index_.end() ? nullptr : &recipes_[it->second];
 }
 
-Image PaintSprite(const SpriteRecipe& recipe, EmojiSource* emoji) {
+Image PaintShape(const SpriteRecipe& recipe) {
   Image img(recipe.width, recipe.height);
   PaintShape(img, recipe);
-  if (!emoji) return img;
+  return img;
+}
+
+void PaintEmoji(Image& img, const SpriteRecipe& recipe, EmojiSource& emoji) {
   const float shapeHeight = static_cast<float>(recipe.height) - recipe.shadow;
   for (const EmojiPlacement& e : recipe.emoji) {
     const bool single = recipe.emoji.size() == 1 && e.center == glm::vec2(0.5f) && e.size == 0.8f;
     const float px = single ? 0.8f * std::min<float>(recipe.width, shapeHeight) : e.size * shapeHeight;
     const int size = std::max(1, static_cast<int>(std::lround(px)));
-    const Image glyph = emoji->Render(e.glyph, size);
+    const Image glyph = emoji.Render(e.glyph, size);
     if (glyph.Empty()) continue;
     const int x = static_cast<int>(std::lround(e.center.x * recipe.width - glyph.width / 2.f));
     const int y = static_cast<int>(std::lround(e.center.y * shapeHeight - glyph.height / 2.f));
     Composite(img, glyph, x, y);
   }
+}
+
+Image PaintSprite(const SpriteRecipe& recipe, EmojiSource* emoji) {
+  Image img = PaintShape(recipe);
+  if (emoji) PaintEmoji(img, recipe, *emoji);
   return img;
 }
 

@@ -22,6 +22,8 @@
 
 namespace rk {
 
+class SpriteSizes;
+
 enum class SpriteShape { None, Rect, Circle, Capsule, Button, Tread, Ring, Star, Diamond, Landscape, Glow };
 
 struct EmojiPlacement {
@@ -60,6 +62,8 @@ class SpriteCatalogue {
 
   const SpriteRecipe* Find(std::string_view name) const;
   const std::vector<SpriteRecipe>& Recipes() const { return recipes_; }
+  /// Gives the toolkit every recipe's natural size.
+  void ApplySizes(SpriteSizes& sizes) const;
 
  private:
   std::vector<SpriteRecipe> recipes_;
@@ -68,6 +72,10 @@ class SpriteCatalogue {
 
 /// Paints a recipe: the shape first, then its emoji (skipped without a source).
 Image PaintSprite(const SpriteRecipe& recipe, EmojiSource* emoji);
+/// The two steps apart: the shape alone (pure, safe to run on several threads at once) and
+/// the emoji drawn over it.
+Image PaintShape(const SpriteRecipe& recipe);
+void PaintEmoji(Image& image, const SpriteRecipe& recipe, EmojiSource& emoji);
 /// The visible stand-in for a name without a recipe: a magenta and black checker.
 Image PlaceholderImage(int width, int height);
 /// "#rrggbb" or "#rrggbbaa"; nullopt for anything else.

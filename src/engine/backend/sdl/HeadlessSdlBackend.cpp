@@ -33,4 +33,6 @@ bool HeadlessSdlBackend::Screenshot(const DrawList& frame, const std::string& pa
   return Offscreen().SavePng(frame, path, error);
 }
 
+std::unique_ptr<PictureBackend> MakePictureBackend() { return std::make_unique<HeadlessSdlBackend>(); }
+
 }  // namespace rk::sdl

@@ -9,10 +9,11 @@
 #include "engine/Backend.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/SdlBackends.h"
 
 namespace rk::sdl {
 
-class HeadlessSdlBackend final : public Backend {
+class HeadlessSdlBackend final : public PictureBackend {
  public:
   HeadlessSdlBackend();
   ~HeadlessSdlBackend() override;
@@ -26,7 +27,7 @@ class HeadlessSdlBackend final : public Backend {
 
   void Push(InputEvent e) { pending_.push_back(std::move(e)); }
   /// Writes the frame as a 720 x 1280 PNG. The atlas is painted on the first call.
-  bool Screenshot(const DrawList& frame, const std::string& path, std::string* error);
+  bool Screenshot(const DrawList& frame, const std::string& path, std::string* error) override;
   OffscreenRenderer& Offscreen();
 
  private:

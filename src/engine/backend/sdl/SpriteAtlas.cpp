@@ -1,9 +1,11 @@
 #include "engine/backend/sdl/SpriteAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <thread>
 
 namespace rk::sdl {
 
@@ -38,16 +40,22 @@ Image ToImage(SDL_Surface* surface) {
 }
 
 Image TtfEmoji::Render(std::string_view glyph, int pixels) {
-  auto it = full_.find(std::string(glyph));
-  if (it == full_.end()) {
-    Image img;
-    if (TTF_Font* font = fonts_.Get(FontFamily::Emoji, FontLibrary::kEmojiSize)) {
-      Surface s(TTF_RenderUTF8_Blended(font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
-      if (s) img = ToImage(s.get());
+  const Image* found = nullptr;
+  {
+    // One font, one thread at a time; the scaling below runs in parallel.
+    const std::lock_guard lock(mutex_);
+    auto it = full_.find(std::string(glyph));
+    if (it == full_.end()) {
+      Image img;
+      if (TTF_Font* font = fonts_.Get(FontFamily::Emoji, FontLibrary::kEmojiSize)) {
+        Surface s(TTF_RenderUTF8_Blended(font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
+        if (s) img = ToImage(s.get());
+      }
+      it = full_.emplace(std::string(glyph), std::move(img)).first;
     }
-    it = full_.emplace(std::string(glyph), std::move(img)).first;
+    found = &it->second;  // elements of an unordered_map stay put when it grows
   }
-  const Image& full = it->second;
+  const Image& full = *found;
   if (full.Empty() || pixels <= 0) return {};
   const int w = std::max(1, static_cast<int>(std::lround(full.width * static_cast<double>(pixels) / full.height)));
   return Resize(full, w, pixels);
@@ -66,7 +74,24 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogu
   std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
   items.push_back({kWhite, std::move(white), 0});
   items.push_back({kPlaceholder, PlaceholderImage(32, 32), 0});
-  for (const SpriteRecipe& r : catalogue.Recipes()) items.push_back({r.name, PaintSprite(r, emoji), r.slice});
+  // Painting is pure pixel work: spread it over the cores, largest pictures first so that no
+  // core is left with a big one at the end. (Glyph rendering itself takes turns on the font.)
+  const auto& recipes = catalogue.Recipes();
+  std::vector<std::size_t> work(recipes.size());
+  std::iota(work.begin(), work.end(), 0);
+  std::stable_sort(work.begin(), work.end(), [&](std::size_t a, std::size_t b) {
+    return recipes[a].width * recipes[a].height > recipes[b].width * recipes[b].height;
+  });
+  std::vector<Image> painted(recipes.size());
+  {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    for (auto& w : workers)
+      w = std::jthread([&] {
+        for (std::size_t k = next++; k < work.size(); k = next++) painted[work[k]] = PaintSprite(recipes[work[k]], emoji);
+      });
+  }
+  for (std::size_t i = 0; i < recipes.size(); ++i) items.push_back({recipes[i].name, std::move(painted[i]), recipes[i].slice});
 
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);

@@ -3,6 +3,7 @@
 // renderer. Grey pages (the desaturated look) are made the first time they are asked for.
 
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@
 
 namespace rk::sdl {
 
-/// Emoji glyphs from the colour emoji face, scaled down with area averaging.
+/// Emoji glyphs from the colour emoji face, scaled down with area averaging. Safe to call from
+/// several threads at once.
 class TtfEmoji final : public EmojiSource {
  public:
   explicit TtfEmoji(FontLibrary& fonts) : fonts_(fonts) {}
@@ -23,6 +25,7 @@ class TtfEmoji final : public EmojiSource {
 
  private:
   FontLibrary& fonts_;
+  std::mutex mutex_;
   std::unordered_map<std::string, Image> full_;  // at the face's own size
 };
 

@@ -196,4 +196,6 @@ bool WindowBackend::OpenUrl(std::string_view url) {
   return SDL_OpenURL(std::string(url).c_str()) == 0;
 }
 
+std::unique_ptr<DesktopWindow> OpenWindow(std::string* error) { return WindowBackend::Open(error); }
+
 }  // namespace rk::sdl

@@ -14,10 +14,11 @@
 #include "engine/Backend.h"
 #include "engine/backend/sdl/FrameRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlBackends.h"
 
 namespace rk::sdl {
 
-class WindowBackend final : public Backend {
+class WindowBackend final : public DesktopWindow {
  public:
   /// Opens the window, or returns null and says why (no display, no renderer).
   static std::unique_ptr<WindowBackend> Open(std::string* error);
@@ -38,9 +39,9 @@ class WindowBackend final : public Backend {
 
   /// Draws the latest frame and shows it, waiting for the display's refresh (or capping the
   /// rate at FrameRate() without vertical sync, and idling while minimised).
-  void Render();
+  void Render() override;
   /// Writes the latest frame as a 720 x 1280 PNG (drawn off-screen at design size).
-  bool Screenshot(const std::string& path, std::string* error);
+  bool Screenshot(const std::string& path, std::string* error) override;
   bool VSync() const { return vsync_; }
   const char* RendererName() const { return rendererName_; }
 

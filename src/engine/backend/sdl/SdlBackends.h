@@ -1,0 +1,32 @@
+#pragma once
+// The SDL backends as the program sees them, without SDL's headers.
+
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/DrawList.h"
+
+namespace rk::sdl {
+
+/// Headless, but with the real fonts for text metrics and a picture of any frame on request.
+class PictureBackend : public Backend {
+ public:
+  /// Writes the frame as a 720 x 1280 PNG; on failure says why in `error`.
+  virtual bool Screenshot(const DrawList& frame, const std::string& path, std::string* error) = 0;
+};
+
+/// A desktop window that shows the frames the engine presents.
+class DesktopWindow : public Backend {
+ public:
+  /// Draws the latest presented frame and shows it, paced by the display (or at FrameRate()).
+  virtual void Render() = 0;
+  /// Writes the latest frame as a 720 x 1280 PNG.
+  virtual bool Screenshot(const std::string& path, std::string* error) = 0;
+};
+
+std::unique_ptr<PictureBackend> MakePictureBackend();
+/// Opens the window, or returns null and says why (no display, no renderer).
+std::unique_ptr<DesktopWindow> OpenWindow(std::string* error);
+
+}  // namespace rk::sdl

@@ -1,0 +1,191 @@
+#include "scenes/GameScreenPreview.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+
+namespace rusket {
+
+namespace {
+
+constexpr float kBeltY = 600.f;  // design y of the belt's centre line
+constexpr float kTreadWidth = 96.f;
+
+rk::GameObject& Place(rk::GameObject& parent, std::string name, float designX, float designY) {
+  rk::GameObject& o = parent.AddChild(std::move(name));
+  const glm::vec2 p = rk::Camera::DesignToWorld({designX, designY});
+  o.SetPosition({p.x, p.y, 0.f});
+  return o;
+}
+
+rk::Sprite& AddSprite(rk::GameObject& parent, std::string name, std::string sprite, float x, float y, int depth,
+                      glm::vec2 size = {0.f, 0.f}) {
+  rk::GameObject& o = Place(parent, std::move(name), x, y);
+  auto& s = o.AddComponent<rk::Sprite>();
+  s.SetSpriteName(std::move(sprite));
+  if (size.x > 0.f) s.SetSize(size);
+  else s.MakePixelPerfect();
+  s.SetDepth(depth);
+  return s;
+}
+
+rk::Label& AddLabel(rk::GameObject& parent, std::string name, std::string text, float x, float y, float size,
+                    glm::vec4 color, int depth, glm::vec2 pivot = {0.f, 0.5f}) {
+  rk::GameObject& o = Place(parent, std::move(name), x, y);
+  auto& l = o.AddComponent<rk::Label>();
+  l.SetFontSize(size);
+  l.SetColor(color);
+  l.SetPivot(pivot);
+  l.SetText(std::move(text));
+  l.SetDepth(depth);
+  return l;
+}
+
+// Moves the tread and carries targets along the belt, so frames at different times differ.
+class BeltMotion final : public rk::Component {
+ public:
+  void Add(rk::GameObject& tread) { treads_.push_back(&tread); }
+  void AddTarget(rk::GameObject& target) { targets_.push_back(&target); }
+  void Update() override {
+    const float t = static_cast<float>(rk::Time::GameTime());
+    const float shift = std::fmod(t * 120.f, kTreadWidth);
+    for (std::size_t i = 0; i < treads_.size(); ++i) {
+      glm::vec3 p = treads_[i]->LocalPosition();
+      p.x = -rk::Camera::kDesignWidth / 2.f + (static_cast<float>(i) - 1.f) * kTreadWidth + shift;
+      treads_[i]->SetLocalPosition(p);
+    }
+    const float span = rk::Camera::kDesignWidth + 160.f;
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+      glm::vec3 p = targets_[i]->LocalPosition();
+      p.x = std::fmod(t * 120.f + static_cast<float>(i) * span / static_cast<float>(targets_.size()), span) - span / 2.f;
+      targets_[i]->SetLocalPosition(p);
+    }
+  }
+
+ private:
+  std::vector<rk::GameObject*> treads_;
+  std::vector<rk::GameObject*> targets_;
+};
+
+constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
+constexpr glm::vec4 kBrown{0.31f, 0.18f, 0.09f, 1.f};
+constexpr glm::vec4 kGold{1.f, 0.86f, 0.35f, 1.f};
+
+}  // namespace
+
+void BuildGameScreenPreview(rk::GameObject& root) {
+  root.GetEngine().Frame().clearColor = {0.98f, 0.91f, 0.76f, 1.f};
+
+  // Stage: background, counters, characters, belt.
+  rk::GameObject& stage = root.AddChild("Stage");
+  stage.AddComponent<rk::Panel>().SetDepth(0);
+  AddSprite(stage, "tex_field", "Field/bg_001", 360.f, 390.f, 0, {720.f, 580.f});
+  AddSprite(stage, "coin_bg", "ui_counter", 360.f, 140.f, 1, {300.f, 56.f});
+  AddSprite(stage, "icon_coin", "icon_coin", 240.f, 140.f, 2, {48.f, 48.f});
+  AddLabel(stage, "lb_coin", "1,234,567", 272.f, 140.f, 34.f, kGold, 2);
+  AddLabel(stage, "lb_coinPerSec", "+ 4,321 / s", 360.f, 184.f, 22.f, kWhite, 2, {0.5f, 0.5f});
+  AddSprite(stage, "buff_speedup", "buff_speedup", 40.f, 240.f, 2);
+  AddSprite(stage, "buff_auto", "buff_auto", 40.f, 310.f, 2).SetFillMode(rk::Sprite::FillMode::Radial);
+  stage.Find("buff_auto")->GetComponent<rk::Sprite>()->SetFillAmount(0.65f);
+  AddSprite(stage, "gauge_bg", "gauge_bg", 560.f, 240.f, 2, {260.f, 30.f});
+  auto& fever = AddSprite(stage, "gauge_fever", "gauge_fever", 560.f, 240.f, 3, {260.f, 30.f});
+  fever.SetFillMode(rk::Sprite::FillMode::Horizontal);
+  fever.SetFillAmount(0.7f);
+  AddLabel(stage, "lb_combo", "COMBO 27", 560.f, 282.f, 30.f, {0.93f, 0.42f, 0.1f, 1.f}, 3, {0.5f, 0.5f});
+
+  const std::array<const char*, 5> allies = {"character_staff_002", "character_staff_005", "character_staff_010",
+                                             "character_staff_015", "character_staff_011"};
+  for (std::size_t i = 0; i < allies.size(); ++i)
+    AddSprite(stage, "CharAlly" + std::to_string(i), allies[i], 150.f + 105.f * static_cast<float>(i), 500.f, 4);
+  AddSprite(stage, "CharHero", "character_hero", 80.f, 492.f, 5);
+  AddSprite(stage, "bubble", "bubble", 190.f, 420.f, 6, {200.f, 64.f});
+  AddLabel(stage, "lb_talk", "Let's go!", 190.f, 418.f, 24.f, kBrown, 7, {0.5f, 0.5f});
+  AddSprite(stage, "cat", "icon_cat", 660.f, 520.f, 5, {64.f, 64.f});
+
+  AddSprite(stage, "belt_frame", "belt_frame", 360.f, kBeltY, 8, {720.f, 110.f});
+  rk::GameObject& tread = Place(stage, "belt", 360.f, kBeltY);
+  auto& treadPanel = tread.AddComponent<rk::Panel>();
+  treadPanel.SetDepth(1);
+  treadPanel.SetClip({700.f, 64.f});
+  auto& motion = tread.AddComponent<BeltMotion>();
+  for (int i = 0; i < 10; ++i) {
+    rk::GameObject& piece = tread.AddChild("tread" + std::to_string(i));
+    auto& s = piece.AddComponent<rk::Sprite>();
+    s.SetSpriteName("belt_tread");
+    s.SetSize({kTreadWidth, 60.f});
+    s.SetPivot({0.f, 0.5f});
+    motion.Add(piece);
+  }
+  AddSprite(stage, "spr_zone", "belt_zone", 520.f, kBeltY, 1, {150.f, 110.f}).GetGameObject().SetParent(&tread, true);
+  rk::GameObject& targets = Place(stage, "targets", 360.f, kBeltY - 18.f);
+  targets.AddComponent<rk::Panel>().SetDepth(2);
+  for (const char* t : {"BeltCoin", "BeltCoin3", "BeltCat", "BeltRuby", "BeltCoin2", "BeltBomb", "BeltCoin4"}) {
+    rk::GameObject& o = targets.AddChild(t);
+    o.AddComponent<rk::Sprite>().SetSpriteName(t);
+    o.GetComponent<rk::Sprite>()->MakePixelPerfect();
+    motion.AddTarget(o);
+  }
+
+  // Top bar.
+  rk::GameObject& top = root.AddChild("TopUI");
+  top.AddComponent<rk::Panel>().SetDepth(10);
+  AddSprite(top, "bg", "ui_topbar", 360.f, 50.f, 0, {720.f, 100.f});
+  AddSprite(top, "ruby_bg", "ui_counter", 120.f, 50.f, 1, {180.f, 50.f});
+  AddSprite(top, "goRuby", "icon_ruby", 50.f, 50.f, 2, {44.f, 44.f});
+  AddLabel(top, "n_ruby", "1,250", 82.f, 50.f, 28.f, kWhite, 2);
+  AddSprite(top, "contract_bg", "ui_counter", 310.f, 50.f, 1, {160.f, 50.f});
+  AddSprite(top, "goContract", "icon_contract", 250.f, 50.f, 2, {44.f, 44.f});
+  AddLabel(top, "n_contract", "12", 282.f, 50.f, 28.f, kWhite, 2);
+  const std::array<const char*, 4> buttons = {"btn_album", "btn_mission", "btn_achievement", "btn_option"};
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    AddSprite(top, buttons[i], buttons[i], 444.f + 78.f * static_cast<float>(i), 48.f, 1, {70.f, 74.f});
+  AddSprite(top, "icon_achievementNotice", "icon_notice", 628.f, 20.f, 3);
+
+  // List panel: a few rows, with names in several scripts.
+  rk::GameObject& list = root.AddChild("List");
+  auto& listPanel = list.AddComponent<rk::Panel>();
+  listPanel.SetDepth(5);
+  listPanel.SetClip({720.f, 490.f}, rk::Camera::DesignToWorld({360.f, 925.f}));  // the band 680-1170
+  const std::array<std::pair<const char*, const char*>, 4> rows = {
+      {{"pic_staff002", "Bruno  Lv.12"}, {"pic_staff005", "여우 마법사  Lv.7"}, {"pic_staff010", "うさぎ店長  Lv.3"},
+       {"pic_staff011", "Пингвин · 企鹅 · เพนกวิน"}}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const float y = 760.f + 140.f * static_cast<float>(i);
+    const std::string row = "ListItemAlly" + std::to_string(i + 1);
+    AddSprite(list, row, "img_list_bg01", 360.f, y, 0, {690.f, 130.f});
+    AddSprite(list, row + "_icon", rows[i].first, 80.f, y - 4.f, 1);
+    AddLabel(list, row + "_name", rows[i].second, 146.f, y - 28.f, 28.f, kBrown, 1);
+    AddLabel(list, row + "_power", "+ 1,200 / 5s", 146.f, y + 14.f, 22.f, {0.45f, 0.3f, 0.15f, 1.f}, 1);
+    AddSprite(list, row + "_slider_bg", "gauge_bg", 300.f, y + 44.f, 1, {300.f, 20.f});
+    auto& bar = AddSprite(list, row + "_slider", "gauge_payout", 300.f, y + 44.f, 2, {300.f, 20.f});
+    bar.SetFillMode(rk::Sprite::FillMode::Horizontal);
+    bar.SetFillAmount(0.25f + 0.2f * static_cast<float>(i));
+    AddSprite(list, row + "_btn_levelup", i == 3 ? "btn_grey" : "btn_green", 590.f, y, 1, {170.f, 84.f});
+    AddSprite(list, row + "_icon_cost", "icon_coin_s", 530.f, y + 6.f, 2, {32.f, 32.f});
+    AddLabel(list, row + "_lb_levelUpCost", i == 3 ? "مستوى 3" : "12,500", 552.f, y + 4.f, 24.f, kWhite, 2);
+    AddLabel(list, row + "_lb_levelUpText", i == 3 ? "Kilitli" : "LEVEL UP", 590.f, y - 22.f, 18.f, kWhite, 2,
+             {0.5f, 0.5f});
+  }
+
+  // Tab bar.
+  rk::GameObject& bottom = root.AddChild("BotUI");
+  bottom.AddComponent<rk::Panel>().SetDepth(10);
+  AddSprite(bottom, "bg", "ui_tabbar", 360.f, 1225.f, 0, {720.f, 110.f});
+  const std::array<const char*, 6> tabs = {"tab_skill", "tab_ally", "tab_costume", "tab_build", "tab_field", "tab_store"};
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    const float x = 60.f + 120.f * static_cast<float>(i);
+    AddSprite(bottom, std::string(tabs[i]) + "_bg", i == 1 ? "ui_tab_on" : "ui_tab", x, 1225.f, 1, {114.f, 98.f});
+    AddSprite(bottom, tabs[i], tabs[i], x, 1220.f, 2, {56.f, 56.f});
+  }
+  AddSprite(bottom, "icon_notice", "icon_notice", 160.f, 1184.f, 3);
+}
+
+}  // namespace rusket

@@ -1,0 +1,14 @@
+#pragma once
+// A stand-in for the game screen until the game's own scene exists: the stage background, the
+// belt with moving targets, the characters behind it, list rows and the top and bottom bars,
+// built from the UI toolkit so that rendering, text in every script and the art can be judged.
+
+namespace rk {
+class GameObject;
+}
+
+namespace rusket {
+
+void BuildGameScreenPreview(rk::GameObject& root);
+
+}  // namespace rusket

@@ -82,6 +82,16 @@ glm::vec4 FillAt(const SpriteRecipe& r, glm::vec2 p, float shapeHeight, const st
       }
       break;
     }
+    case SpriteShape::Coin: {
+      // A struck rim: a ring in the accent colour inside the edge, and a light upper left.
+      const glm::vec2 half(r.width / 2.f, shapeHeight / 2.f);
+      const float d = Ellipse(p, half, half * 0.74f);
+      const float thick = std::max(1.5f, std::min(half.x, half.y) * 0.07f);
+      c = Mix(c, glm::vec4(glm::vec3(accent), 1.f), accent.a * Coverage(std::abs(d) - thick));
+      const float light = glm::length((p - half * glm::vec2(0.7f, 0.6f)) / half);
+      c = Mix(c, glm::vec4(1.f), 0.35f * std::clamp(1.f - light * 1.6f, 0.f, 1.f));
+      break;
+    }
     case SpriteShape::Glow: {
       const glm::vec2 half(r.width / 2.f, shapeHeight / 2.f);
       const float d = glm::length((p - half) / half);
@@ -107,6 +117,7 @@ Sdf ShapeSdf(const SpriteRecipe& r, float shapeHeight) {
     case SpriteShape::Glow:
       return [=, rad = r.radius](glm::vec2 p) { return RoundedBox(p, c, half, rad); };
     case SpriteShape::Circle:
+    case SpriteShape::Coin:
       return [=](glm::vec2 p) { return Ellipse(p, c, half); };
     case SpriteShape::Capsule:
       return [=](glm::vec2 p) { return RoundedBox(p, c, half, std::min(half.x, half.y)); };
@@ -180,7 +191,8 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::optional<SpriteShape> ParseShape(std::string_view s) {
-  static const std::array<std::pair<std::string_view, SpriteShape>, 11> shapes = {{
+  static const std::array<std::pair<std::string_view, SpriteShape>, 12> shapes = {{
+      {"coin", SpriteShape::Coin},
       {"", SpriteShape::None},
       {"rect", SpriteShape::Rect},
       {"circle", SpriteShape::Circle},

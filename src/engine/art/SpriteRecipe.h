@@ -24,7 +24,7 @@ namespace rk {
 
 class SpriteSizes;
 
-enum class SpriteShape { None, Rect, Circle, Capsule, Button, Tread, Ring, Star, Diamond, Landscape, Glow };
+enum class SpriteShape { None, Rect, Circle, Capsule, Button, Tread, Ring, Star, Diamond, Landscape, Glow, Coin };
 
 struct EmojiPlacement {
   std::string glyph;

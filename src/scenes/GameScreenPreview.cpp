@@ -26,13 +26,15 @@ rk::GameObject& Place(rk::GameObject& parent, std::string name, float designX, f
   return o;
 }
 
-rk::Sprite& AddSprite(rk::GameObject& parent, std::string name, std::string sprite, float x, float y, int depth,
-                      glm::vec2 size = {0.f, 0.f}) {
+rk::Sprite& AddSprite(rk::GameObject& parent, std::string name, std::string sprite, float x, float y,
+                      int depth, glm::vec2 size = {0.f, 0.f}) {
   rk::GameObject& o = Place(parent, std::move(name), x, y);
   auto& s = o.AddComponent<rk::Sprite>();
   s.SetSpriteName(std::move(sprite));
-  if (size.x > 0.f) s.SetSize(size);
-  else s.MakePixelPerfect();
+  if (size.x > 0.f)
+    s.SetSize(size);
+  else
+    s.MakePixelPerfect();
   s.SetDepth(depth);
   return s;
 }
@@ -65,7 +67,8 @@ class BeltMotion final : public rk::Component {
     const float span = rk::Camera::kDesignWidth + 160.f;
     for (std::size_t i = 0; i < targets_.size(); ++i) {
       glm::vec3 p = targets_[i]->LocalPosition();
-      p.x = std::fmod(t * 120.f + static_cast<float>(i) * span / static_cast<float>(targets_.size()), span) - span / 2.f;
+      p.x = std::fmod(t * 120.f + static_cast<float>(i) * span / static_cast<float>(targets_.size()), span) -
+            span / 2.f;
       targets_[i]->SetLocalPosition(p);
     }
   }
@@ -101,10 +104,12 @@ void BuildGameScreenPreview(rk::GameObject& root) {
   fever.SetFillAmount(0.7f);
   AddLabel(stage, "lb_combo", "COMBO 27", 560.f, 282.f, 30.f, {0.93f, 0.42f, 0.1f, 1.f}, 3, {0.5f, 0.5f});
 
-  const std::array<const char*, 5> allies = {"character_staff_002", "character_staff_005", "character_staff_010",
-                                             "character_staff_015", "character_staff_011"};
+  const std::array<const char*, 5> allies = {"character_staff_002", "character_staff_005",
+                                             "character_staff_010", "character_staff_015",
+                                             "character_staff_011"};
   for (std::size_t i = 0; i < allies.size(); ++i)
-    AddSprite(stage, "CharAlly" + std::to_string(i), allies[i], 150.f + 105.f * static_cast<float>(i), 500.f, 4);
+    AddSprite(stage, "CharAlly" + std::to_string(i), allies[i], 150.f + 105.f * static_cast<float>(i), 500.f,
+              4);
   AddSprite(stage, "CharHero", "character_hero", 80.f, 492.f, 5);
   AddSprite(stage, "bubble", "bubble", 190.f, 420.f, 6, {200.f, 64.f});
   AddLabel(stage, "lb_talk", "Let's go!", 190.f, 418.f, 24.f, kBrown, 7, {0.5f, 0.5f});
@@ -124,10 +129,13 @@ void BuildGameScreenPreview(rk::GameObject& root) {
     s.SetPivot({0.f, 0.5f});
     motion.Add(piece);
   }
-  AddSprite(stage, "spr_zone", "belt_zone", 520.f, kBeltY, 1, {150.f, 110.f}).GetGameObject().SetParent(&tread, true);
+  AddSprite(stage, "spr_zone", "belt_zone", 520.f, kBeltY, 1, {150.f, 110.f})
+      .GetGameObject()
+      .SetParent(&tread, true);
   rk::GameObject& targets = Place(stage, "targets", 360.f, kBeltY - 18.f);
   targets.AddComponent<rk::Panel>().SetDepth(2);
-  for (const char* t : {"BeltCoin", "BeltCoin3", "BeltCat", "BeltRuby", "BeltCoin2", "BeltBomb", "BeltCoin4"}) {
+  for (const char* t :
+       {"BeltCoin", "BeltCoin3", "BeltCat", "BeltRuby", "BeltCoin2", "BeltBomb", "BeltCoin4"}) {
     rk::GameObject& o = targets.AddChild(t);
     o.AddComponent<rk::Sprite>().SetSpriteName(t);
     o.GetComponent<rk::Sprite>()->MakePixelPerfect();
@@ -155,7 +163,9 @@ void BuildGameScreenPreview(rk::GameObject& root) {
   listPanel.SetDepth(5);
   listPanel.SetClip({720.f, 490.f}, rk::Camera::DesignToWorld({360.f, 925.f}));  // the band 680-1170
   const std::array<std::pair<const char*, const char*>, 4> rows = {
-      {{"pic_staff002", "Bruno  Lv.12"}, {"pic_staff005", "여우 마법사  Lv.7"}, {"pic_staff010", "うさぎ店長  Lv.3"},
+      {{"pic_staff002", "Bruno  Lv.12"},
+       {"pic_staff005", "여우 마법사  Lv.7"},
+       {"pic_staff010", "うさぎ店長  Lv.3"},
        {"pic_staff011", "Пингвин · 企鹅 · เพนกวิน"}}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const float y = 760.f + 140.f * static_cast<float>(i);
@@ -179,10 +189,12 @@ void BuildGameScreenPreview(rk::GameObject& root) {
   rk::GameObject& bottom = root.AddChild("BotUI");
   bottom.AddComponent<rk::Panel>().SetDepth(10);
   AddSprite(bottom, "bg", "ui_tabbar", 360.f, 1225.f, 0, {720.f, 110.f});
-  const std::array<const char*, 6> tabs = {"tab_skill", "tab_ally", "tab_costume", "tab_build", "tab_field", "tab_store"};
+  const std::array<const char*, 6> tabs = {"tab_skill", "tab_ally",  "tab_costume",
+                                           "tab_build", "tab_field", "tab_store"};
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     const float x = 60.f + 120.f * static_cast<float>(i);
-    AddSprite(bottom, std::string(tabs[i]) + "_bg", i == 1 ? "ui_tab_on" : "ui_tab", x, 1225.f, 1, {114.f, 98.f});
+    AddSprite(bottom, std::string(tabs[i]) + "_bg", i == 1 ? "ui_tab_on" : "ui_tab", x, 1225.f, 1,
+              {114.f, 98.f});
     AddSprite(bottom, tabs[i], tabs[i], x, 1220.f, 2, {56.f, 56.f});
   }
   AddSprite(bottom, "icon_notice", "icon_notice", 160.f, 1184.f, 3);

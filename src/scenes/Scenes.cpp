@@ -9,7 +9,8 @@ namespace rusket {
 
 void RegisterScenes(rk::Engine& engine) {
   rk::SpriteCatalogue::Load().ApplySizes(rk::UISystem::Of(engine).Sprites());
-  engine.RegisterScene("SceneGame", [](rk::Engine& e) { BuildGameScreenPreview(e.CreateObject("SceneGame")); });
+  engine.RegisterScene("SceneGame",
+                       [](rk::Engine& e) { BuildGameScreenPreview(e.CreateObject("SceneGame")); });
 }
 
 }  // namespace rusket

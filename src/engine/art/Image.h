@@ -11,7 +11,8 @@ namespace rk {
 
 struct Image {
   Image() = default;
-  Image(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0) {}
+  Image(int w, int h)
+      : width(w), height(h), rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0) {}
 
   int width = 0;
   int height = 0;
@@ -19,7 +20,8 @@ struct Image {
 
   bool Empty() const { return width <= 0 || height <= 0; }
   std::uint8_t* At(int x, int y) {
-    return rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return rgba.data() +
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   }
   const std::uint8_t* At(int x, int y) const { return const_cast<Image*>(this)->At(x, y); }
   /// Source-over blend of a straight-alpha colour (0..1) with extra coverage.

@@ -39,7 +39,7 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
     const glm::vec2 e = v[j] - v[i], w = p - v[i];
     const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.f, 1.f);
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -48,7 +48,8 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
 std::vector<glm::vec2> StarPoints(glm::vec2 c, glm::vec2 half) {
   std::vector<glm::vec2> v;
   for (int i = 0; i < 10; ++i) {
-    const float a = std::numbers::pi_v<float> * (static_cast<float>(i) / 5.f) - std::numbers::pi_v<float> / 2.f;
+    const float a =
+        std::numbers::pi_v<float> * (static_cast<float>(i) / 5.f) - std::numbers::pi_v<float> / 2.f;
     const float r = (i % 2 == 0) ? 1.f : 0.45f;
     v.push_back(c + glm::vec2(std::cos(a), std::sin(a) * 1.05f) * half * r + glm::vec2(0.f, half.y * 0.08f));
   }
@@ -123,7 +124,8 @@ Sdf ShapeSdf(const SpriteRecipe& r, float shapeHeight) {
       return [=](glm::vec2 p) { return RoundedBox(p, c, half, std::min(half.x, half.y)); };
     case SpriteShape::Ring: {
       const float thick = std::max(r.radius, 1.f);
-      return [=](glm::vec2 p) { return std::abs(Ellipse(p, c, half - glm::vec2(thick / 2.f))) - thick / 2.f; };
+      return
+          [=](glm::vec2 p) { return std::abs(Ellipse(p, c, half - glm::vec2(thick / 2.f))) - thick / 2.f; };
     }
     case SpriteShape::Star: {
       auto pts = StarPoints(c, half);
@@ -145,7 +147,8 @@ void PaintShape(Image& img, const SpriteRecipe& r) {
   if (r.shape == SpriteShape::Landscape)
     for (int x = 0; x < r.width; ++x)
       horizon.push_back(shapeHeight * 0.64f +
-                        std::sin((x + 0.5f) / r.width * std::numbers::pi_v<float> * 3.f) * shapeHeight * 0.025f);
+                        std::sin((x + 0.5f) / r.width * std::numbers::pi_v<float> * 3.f) * shapeHeight *
+                            0.025f);
   const bool button = r.shape == SpriteShape::Button;
   const float lip = button ? std::max(3.f, shapeHeight * 0.1f) : 0.f;
   const float faceHeight = shapeHeight - lip;

@@ -24,7 +24,20 @@ namespace rk {
 
 class SpriteSizes;
 
-enum class SpriteShape { None, Rect, Circle, Capsule, Button, Tread, Ring, Star, Diamond, Landscape, Glow, Coin };
+enum class SpriteShape {
+  None,
+  Rect,
+  Circle,
+  Capsule,
+  Button,
+  Tread,
+  Ring,
+  Star,
+  Diamond,
+  Landscape,
+  Glow,
+  Coin
+};
 
 struct EmojiPlacement {
   std::string glyph;

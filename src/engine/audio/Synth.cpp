@@ -52,9 +52,9 @@ float Oscillator(Wave wave, float phase, Noise& noise) {
 
 float Envelope(const SoundRecipe& r, float t, float length) {
   if (t < 0.f || t >= length) return 0.f;
-  float level = t < r.attack ? t / std::max(r.attack, 1e-4f)
-                             : t < r.attack + r.decay ? 1.f - (1.f - r.sustain) * (t - r.attack) / std::max(r.decay, 1e-4f)
-                                                      : r.sustain;
+  float level = t < r.attack             ? t / std::max(r.attack, 1e-4f)
+                : t < r.attack + r.decay ? 1.f - (1.f - r.sustain) * (t - r.attack) / std::max(r.decay, 1e-4f)
+                                         : r.sustain;
   const float untilEnd = length - t;
   if (untilEnd < r.release) level *= untilEnd / std::max(r.release, 1e-4f);
   return level;
@@ -158,8 +158,10 @@ int ParseNote(std::string_view t) {
   if (t.size() < 2 || t[0] < 'A' || t[0] > 'G') return -3;
   int n = kBase[t[0] - 'A'];
   std::size_t i = 1;
-  if (t[i] == '#') n += 1, ++i;
-  else if (t[i] == 'b') n -= 1, ++i;
+  if (t[i] == '#')
+    n += 1, ++i;
+  else if (t[i] == 'b')
+    n -= 1, ++i;
   int octave = 0;
   auto [p, ec] = std::from_chars(t.data() + i, t.data() + t.size(), octave);
   if (ec != std::errc{} || p != t.data() + t.size() || octave < 0 || octave > 8) return -3;
@@ -177,14 +179,17 @@ SoundCatalogue SoundCatalogue::Parse(std::string_view csv, std::vector<std::stri
     r.name = std::string(cell(0));
     bool ok = !r.name.empty() && (cell(1) == "effect" || cell(1) == "music");
     r.music = cell(1) == "music";
-    static const std::pair<std::string_view, Wave> waves[] = {
-        {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle},
-        {"saw", Wave::Saw},   {"noise", Wave::Noise}};
+    static const std::pair<std::string_view, Wave> waves[] = {{"sine", Wave::Sine},
+                                                              {"square", Wave::Square},
+                                                              {"triangle", Wave::Triangle},
+                                                              {"saw", Wave::Saw},
+                                                              {"noise", Wave::Noise}};
     bool waveOk = false;
     for (const auto& [n, w] : waves)
       if (cell(2) == n) r.wave = w, waveOk = true;
     ok = ok && waveOk;
-    float* fields[] = {&r.freq, &r.freqEnd, &r.duration, &r.attack, &r.decay, &r.sustain, &r.release, &r.volume};
+    float* fields[] = {&r.freq,  &r.freqEnd, &r.duration, &r.attack,
+                       &r.decay, &r.sustain, &r.release,  &r.volume};
     for (std::size_t f = 0; f < std::size(fields); ++f)
       if (!cell(3 + f).empty()) ok = ok && ParseFloat(cell(3 + f), *fields[f]);
     if (cell(4).empty()) r.freqEnd = r.freq;
@@ -226,7 +231,9 @@ std::vector<float> Synthesize(const SoundRecipe& r, int sampleRate) {
   std::vector<float> out;
   if (r.music) {
     const std::size_t steps = std::max({r.notes.size(), r.bass.size(), r.drums.size()});
-    out.assign(static_cast<std::size_t>(static_cast<float>(steps) * 30.f / r.tempo * static_cast<float>(sampleRate)), 0.f);
+    out.assign(
+        static_cast<std::size_t>(static_cast<float>(steps) * 30.f / r.tempo * static_cast<float>(sampleRate)),
+        0.f);
     RenderMusic(out, sampleRate, r, noise);
   } else if (r.notes.empty()) {
     out.assign(static_cast<std::size_t>(r.duration * static_cast<float>(sampleRate)), 0.f);

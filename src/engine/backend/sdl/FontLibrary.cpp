@@ -70,7 +70,8 @@ FontLibrary::FontLibrary() {
   FcConfig* config = FcInitLoadConfigAndFonts();
   for (std::size_t i = 0; i < kFaces.size(); ++i) {
     files_[i] = Locate(config, kFaces[i]);
-    if (files_[i].path.empty()) std::fprintf(stderr, "rusket: font %s not found; text may miss glyphs\n", kFaces[i].family);
+    if (files_[i].path.empty())
+      std::fprintf(stderr, "rusket: font %s not found; text may miss glyphs\n", kFaces[i].family);
   }
   if (config) FcConfigDestroy(config);
 }
@@ -99,7 +100,9 @@ int FontLibrary::Slot(FontFamily family) const {
   return 0;
 }
 
-const FontFile& FontLibrary::File(FontFamily family) const { return files_[static_cast<std::size_t>(Slot(family))]; }
+const FontFile& FontLibrary::File(FontFamily family) const {
+  return files_[static_cast<std::size_t>(Slot(family))];
+}
 
 TTF_Font* FontLibrary::Get(FontFamily family, int pixels) {
   const int slot = Slot(family);
@@ -127,11 +130,41 @@ bool FontLibrary::Provides(FontFamily family, char32_t c) {
   return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
 }
 
+std::vector<TextRun> FontLibrary::Runs(std::string_view utf8) {
+  std::vector<TextRun> out;
+  for (TextRun& run : SplitRuns(utf8)) {
+    if (run.family == FontFamily::Sans) {
+      out.push_back(std::move(run));
+      continue;
+    }
+    std::vector<TextRun> pieces;  // logical order
+    std::u32string piece;
+    bool pieceOwn = true;
+    auto flush = [&] {
+      if (piece.empty()) return;
+      pieces.push_back(
+          {pieceOwn ? run.family : FontFamily::Sans, EncodeUtf8(piece), pieceOwn && run.rightToLeft});
+      piece.clear();
+    };
+    for (const char32_t c : DecodeUtf8(run.utf8)) {
+      const bool own = c == 0xFE0F || c == 0x200D || Provides(run.family, c);
+      if (own != pieceOwn) flush();
+      pieceOwn = own;
+      piece.push_back(c);
+    }
+    flush();
+    if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+    for (TextRun& p : pieces) out.push_back(std::move(p));
+  }
+  return out;
+}
+
 int FontLibrary::RunWidth(const TextRun& run, int pixels) {
   TTF_Font* font = Get(run.family, pixels);
   int w = 0, h = 0;
   if (!font || TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h) != 0) return 0;
-  if (run.family == FontFamily::Emoji) return static_cast<int>(std::lround(w * static_cast<double>(pixels) / kEmojiSize));
+  if (run.family == FontFamily::Emoji)
+    return static_cast<int>(std::lround(w * static_cast<double>(pixels) / kEmojiSize));
   return w;
 }
 
@@ -142,7 +175,7 @@ float FontLibrary::LineWidth(std::string_view utf8, float fontSize) {
   key += utf8;
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   float width = 0.f;
-  for (const TextRun& run : SplitRuns(utf8)) width += static_cast<float>(RunWidth(run, pixels));
+  for (const TextRun& run : Runs(utf8)) width += static_cast<float>(RunWidth(run, pixels));
   width *= fontSize / static_cast<float>(pixels);
   if (widths_.size() > 8192) widths_.clear();  // layout asks again for the few it needs
   widths_.emplace(std::move(key), width);

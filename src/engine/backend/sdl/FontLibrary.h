@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -37,6 +38,10 @@ class FontLibrary final : public TextMetrics {
   bool Provides(FontFamily family, char32_t c);
   const FontFile& File(FontFamily family) const;
 
+  /// The runs of one line in visual order, each in a face that has its glyphs: characters a
+  /// script's face lacks (Thai and Arabic faces have little punctuation) move to the sans face.
+  std::vector<TextRun> Runs(std::string_view utf8);
+
   float LineWidth(std::string_view utf8, float fontSize) override;
   /// Width of one run in pixels when drawn at `pixels`.
   int RunWidth(const TextRun& run, int pixels);
@@ -46,8 +51,8 @@ class FontLibrary final : public TextMetrics {
   Cjk CurrentCjk() const;
   int Slot(FontFamily family) const;
 
-  std::array<FontFile, 8> files_;  // Sans, Thai, Arabic, Emoji, then the four CJK faces
-  std::map<std::pair<int, int>, Font> open_;  // (slot, pixels)
+  std::array<FontFile, 8> files_;                  // Sans, Thai, Arabic, Emoji, then the four CJK faces
+  std::map<std::pair<int, int>, Font> open_;       // (slot, pixels)
   std::unordered_map<std::string, float> widths_;  // measured text at unit size, bounded
 };
 

@@ -37,10 +37,12 @@ Viewport Viewport::Fit(glm::vec2 pixels) {
 }
 
 glm::vec2 Viewport::ToPixels(glm::vec2 world) const {
-  return origin + glm::vec2(world.x + Camera::kDesignWidth / 2.f, Camera::kDesignHeight / 2.f - world.y) * scale;
+  return origin +
+         glm::vec2(world.x + Camera::kDesignWidth / 2.f, Camera::kDesignHeight / 2.f - world.y) * scale;
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextRenderer& text, FontLibrary& fonts)
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextRenderer& text,
+                             FontLibrary& fonts)
     : renderer_(renderer), atlas_(atlas), text_(text), fonts_(fonts) {}
 
 void FrameRenderer::Draw(const DrawList& frame, const Viewport& view, SDL_Color bar) {
@@ -50,8 +52,9 @@ void FrameRenderer::Draw(const DrawList& frame, const Viewport& view, SDL_Color 
   SDL_RenderClear(renderer_);
   const glm::vec2 tl = view.ToPixels({-Camera::kDesignWidth / 2.f, Camera::kDesignHeight / 2.f});
   const glm::vec2 br = view.ToPixels({Camera::kDesignWidth / 2.f, -Camera::kDesignHeight / 2.f});
-  screenClip_ = SDL_Rect{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
-                         static_cast<int>(std::lround(br.x - tl.x)), static_cast<int>(std::lround(br.y - tl.y))};
+  screenClip_ =
+      SDL_Rect{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
+               static_cast<int>(std::lround(br.x - tl.x)), static_cast<int>(std::lround(br.y - tl.y))};
   const glm::vec4 cc = frame.clearColor;
   SDL_SetRenderDrawColor(renderer_, Channel(cc.r), Channel(cc.g), Channel(cc.b), 255);
   SDL_RenderFillRect(renderer_, &screenClip_);
@@ -114,7 +117,8 @@ void FrameRenderer::DrawQuadItem(const DrawQuad& q, const Viewport& view) {
     dst.h *= f;
   }
   const double angle = -q.rotationDeg;
-  if (sliced && (std::abs(dst.w - s.rect.w * view.scale) > 0.5f || std::abs(dst.h - s.rect.h * view.scale) > 0.5f)) {
+  if (sliced &&
+      (std::abs(dst.w - s.rect.w * view.scale) > 0.5f || std::abs(dst.h - s.rect.h * view.scale) > 0.5f)) {
     DrawSliced(tex, s, dst, angle);
     return;
   }
@@ -143,7 +147,8 @@ void FrameRenderer::DrawSliced(SDL_Texture* tex, const SpriteAtlas::Sprite& s, c
     }
 }
 
-void FrameRenderer::DrawRadial(SDL_Texture* tex, const SDL_Rect& src, const DrawQuad& q, const Viewport& view) {
+void FrameRenderer::DrawRadial(SDL_Texture* tex, const SDL_Rect& src, const DrawQuad& q,
+                               const Viewport& view) {
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
   const float hw = std::abs(q.size.x) * view.scale / 2.f, hh = std::abs(q.size.y) * view.scale / 2.f;
@@ -207,7 +212,7 @@ void FrameRenderer::DrawTextItem(const DrawText& t, const Viewport& view) {
     const std::string_view line = rest.substr(0, nl);
     const float baseline = lineTop + (lineHeight - height) / 2.f + ascent;
     float x = origin.x;
-    for (const TextRun& run : SplitRuns(line)) {
+    for (const TextRun& run : fonts_.Runs(line)) {
       const TextRenderer::Run r = text_.Get(run, pixels);
       if (!r.texture) continue;
       const SDL_FRect dst{x, baseline - static_cast<float>(r.ascent), static_cast<float>(r.width),
@@ -220,7 +225,8 @@ void FrameRenderer::DrawTextItem(const DrawText& t, const Viewport& view) {
     if (t.strike && x > origin.x) {
       const float thick = std::max(1.f, px / 12.f);
       const SDL_FRect bar{origin.x, baseline - px * 0.32f - thick / 2.f, x - origin.x, thick};
-      SDL_SetRenderDrawColor(renderer_, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b), Channel(t.color.a));
+      SDL_SetRenderDrawColor(renderer_, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b),
+                             Channel(t.color.a));
       SDL_RenderFillRectF(renderer_, &bar);
     }
     if (nl == std::string_view::npos) break;
@@ -234,7 +240,7 @@ void FrameRenderer::DrawParticleItem(const DrawParticle& p, const Viewport& view
   const SpriteAtlas::Sprite& s = p.sprite.empty() ? atlas_.White() : atlas_.Find(p.sprite);
   SDL_Texture* tex = atlas_.Page(s.page, false);
   if (!tex) return;
-  SetClip({}, view);
+  SetClip(p.clip, view);
   Tint(tex, p.color);
   const glm::vec2 c = view.ToPixels(p.center);
   const float size = p.size * view.scale;

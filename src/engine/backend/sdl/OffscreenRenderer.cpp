@@ -22,7 +22,8 @@ Renderer MakeRenderer(SDL_Surface* surface) {
 
 }  // namespace
 
-OffscreenRenderer::OffscreenRenderer(FontLibrary& fonts, const SpriteCatalogue& catalogue, int width, int height)
+OffscreenRenderer::OffscreenRenderer(FontLibrary& fonts, const SpriteCatalogue& catalogue, int width,
+                                     int height)
     : surface_(MakeSurface(width, height)),
       renderer_(MakeRenderer(surface_.get())),
       emoji_(fonts),

@@ -58,8 +58,8 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::Unknown(std::string_view name) {
   if (unknown_.insert(std::string(name)).second)
-    std::fprintf(stderr, "rusket: sound \"%.*s\" has no recipe in sounds.csv\n", static_cast<int>(name.size()),
-                 name.data());
+    std::fprintf(stderr, "rusket: sound \"%.*s\" has no recipe in sounds.csv\n",
+                 static_cast<int>(name.size()), name.data());
 }
 
 SdlAudio::Sound* SdlAudio::Get(std::string_view name, float pitch) {

@@ -10,7 +10,8 @@ namespace rk::sdl {
 Libraries::Libraries() {
   if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw std::runtime_error(std::string("SDL_image: ") + IMG_GetError());
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    throw std::runtime_error(std::string("SDL_image: ") + IMG_GetError());
 }
 
 Libraries::~Libraries() {

@@ -57,7 +57,8 @@ Image TtfEmoji::Render(std::string_view glyph, int pixels) {
   }
   const Image& full = *found;
   if (full.Empty() || pixels <= 0) return {};
-  const int w = std::max(1, static_cast<int>(std::lround(full.width * static_cast<double>(pixels) / full.height)));
+  const int w =
+      std::max(1, static_cast<int>(std::lround(full.width * static_cast<double>(pixels) / full.height)));
   return Resize(full, w, pixels);
 }
 
@@ -88,10 +89,12 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogu
     std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     for (auto& w : workers)
       w = std::jthread([&] {
-        for (std::size_t k = next++; k < work.size(); k = next++) painted[work[k]] = PaintSprite(recipes[work[k]], emoji);
+        for (std::size_t k = next++; k < work.size(); k = next++)
+          painted[work[k]] = PaintSprite(recipes[work[k]], emoji);
       });
   }
-  for (std::size_t i = 0; i < recipes.size(); ++i) items.push_back({recipes[i].name, std::move(painted[i]), recipes[i].slice});
+  for (std::size_t i = 0; i < recipes.size(); ++i)
+    items.push_back({recipes[i].name, std::move(painted[i]), recipes[i].slice});
 
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
@@ -102,8 +105,9 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogu
   // Shelf packing, tallest first: simple and close enough to tight for a few hundred sprites.
   std::vector<std::size_t> order(items.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return items[a].image.height > items[b].image.height; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return items[a].image.height > items[b].image.height;
+  });
   int x = 0, y = 0, shelf = 0;
   for (const std::size_t i : order) {
     Item& item = items[i];
@@ -120,7 +124,8 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogu
     }
     Image& page = images_.back();
     for (int j = 0; j < h; ++j) std::copy_n(item.image.At(0, j), w * 4, page.At(x + kPad, y + kPad + j));
-    sprites_[item.name] = {static_cast<int>(images_.size() - 1), SDL_Rect{x + kPad, y + kPad, w, h}, item.slice};
+    sprites_[item.name] = {static_cast<int>(images_.size() - 1), SDL_Rect{x + kPad, y + kPad, w, h},
+                           item.slice};
     x += w + 2 * kPad;
     shelf = std::max(shelf, h + 2 * kPad);
   }
@@ -141,8 +146,8 @@ const SpriteAtlas::Sprite& SpriteAtlas::Find(std::string_view name) {
   const auto it = sprites_.find(std::string(name));
   if (it != sprites_.end()) return it->second;
   if (missing_.insert(std::string(name)).second)
-    std::fprintf(stderr, "rusket: sprite \"%.*s\" has no recipe in sprites.csv\n", static_cast<int>(name.size()),
-                 name.data());
+    std::fprintf(stderr, "rusket: sprite \"%.*s\" has no recipe in sprites.csv\n",
+                 static_cast<int>(name.size()), name.data());
   return sprites_.at(kPlaceholder);
 }
 

@@ -11,7 +11,8 @@ TextRenderer::Run TextRenderer::Get(const TextRun& run, int pixels) {
   if (run.utf8.empty()) return {};
   std::string key = std::to_string(static_cast<int>(run.family)) + ':' + std::to_string(pixels) + ':';
   // The CJK face follows the language, so a run's look depends on it.
-  if (run.family == FontFamily::Cjk) key += fonts_.File(run.family).path + std::to_string(fonts_.File(run.family).index);
+  if (run.family == FontFamily::Cjk)
+    key += fonts_.File(run.family).path + std::to_string(fonts_.File(run.family).index);
   key += run.utf8;
   if (auto it = index_.find(key); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);

@@ -35,7 +35,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(b->window_.get(), 180, 320);
-  b->renderer_.reset(SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  b->renderer_.reset(
+      SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!b->renderer_) b->renderer_.reset(SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!b->renderer_) {
     if (error) *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
@@ -120,7 +121,8 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
         out.push_back(InputEvent::Pointer(InputEvent::Type::PointerDown, screen(e.button.x, e.button.y)));
         break;
       case SDL_MOUSEMOTION:
-        if (pressed_) out.push_back(InputEvent::Pointer(InputEvent::Type::PointerMove, screen(e.motion.x, e.motion.y)));
+        if (pressed_)
+          out.push_back(InputEvent::Pointer(InputEvent::Type::PointerMove, screen(e.motion.x, e.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || !pressed_) break;
@@ -135,7 +137,8 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
           InputEvent t = InputEvent::Of(InputEvent::Type::Text);
           t.text.assign(1, e.key.keysym.sym == SDLK_BACKSPACE ? '\b' : '\n');
           out.push_back(std::move(t));
-        } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0 && SDL_HasClipboardText()) {
+        } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0 &&
+                   SDL_HasClipboardText()) {
           InputEvent t = InputEvent::Of(InputEvent::Type::Text);
           t.text = Clipboard();
           out.push_back(std::move(t));
@@ -175,8 +178,10 @@ bool WindowBackend::Screenshot(const std::string& path, std::string* error) {
 
 void WindowBackend::SetScreenSleep(bool allowed) {
   Backend::SetScreenSleep(allowed);
-  if (allowed) SDL_EnableScreenSaver();
-  else SDL_DisableScreenSaver();
+  if (allowed)
+    SDL_EnableScreenSaver();
+  else
+    SDL_DisableScreenSaver();
 }
 
 void WindowBackend::SetClipboard(std::string text) {

@@ -1,0 +1,55 @@
+// End to end: the real program draws the game screen headless and writes PNG screenshots.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <SDL_image.h>
+
+#include "Pixels.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "support/TempDir.h"
+
+namespace {
+
+int RunGame(const std::string& args) {
+  const std::string command = std::string("\"") + RUSKET_BINARY + "\" " + args + " 2>/dev/null";
+  return std::system(command.c_str());
+}
+
+rk::sdl::Surface Shot(const rktest::TempDir& dir, const std::string& name, double at) {
+  const auto file = dir / name;
+  EXPECT_EQ(RunGame("--headless --seconds 3 --seed 7 --screenshot \"" + file.string() + "\" --at " +
+                    std::to_string(at)),
+            0);
+  return rk::sdl::Surface(IMG_Load(file.string().c_str()));
+}
+
+TEST(ScreenshotTest, TwoMomentsGiveTwoFullDifferentPictures) {
+  rk::sdl::Libraries libraries;
+  rktest::TempDir dir;
+  const auto early = Shot(dir, "early.png", 0.5);
+  const auto late = Shot(dir, "late.png", 2.0);
+  ASSERT_TRUE(early && late);
+  for (SDL_Surface* s : {early.get(), late.get()}) {
+    EXPECT_EQ(s->w, 720);
+    EXPECT_EQ(s->h, 1280);
+    EXPECT_GE(rktest::DistinctColours(s), 32) << "a blank or nearly blank picture";
+  }
+  const double changed = rktest::DifferentShare(early.get(), late.get());
+  EXPECT_GT(changed, 0.001) << "the belt moved, so the frames differ";
+  EXPECT_LT(changed, 0.5) << "but the screen around it stays";
+}
+
+TEST(ScreenshotTest, AScreenshotAfterTheRunIsRefused) {
+  rktest::TempDir dir;
+  EXPECT_NE(RunGame("--headless --seconds 1 --screenshot \"" + (dir / "x.png").string() + "\" --at 5"), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
+}
+
+TEST(ScreenshotTest, AnUnwritablePathFailsWithAnError) {
+  EXPECT_NE(RunGame("--headless --seconds 1 --screenshot /nonexistent-dir/x.png --at 0.5"), 0);
+}
+
+}  // namespace

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -134,17 +134,33 @@ std::set<std::string> UsedSpriteNames() {
         if (c < rows[r].size() && !rows[r][c].empty()) names.insert(rows[r][c]);
     }
   }
-  // Literal names handed to sprites in the code.
-  const std::regex literal(
-      R"re((?:SetSpriteName\(|\.sprite\s*=\s*|AddSprite\([^;"]*"[^"]*",\s*)"([^"{}]+)")re");
+  // Literal names handed to sprites in the code: SetSpriteName("x"), .sprite = "x", and the
+  // preview scene's AddSprite(parent, "object", "x", ...).
   const std::filesystem::path src = rk::Resources::Root().parent_path() / "src";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file() || (entry.path().extension() != ".cpp" && entry.path().extension() != ".h"))
       continue;
     std::ifstream in(entry.path());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
-      names.insert((*it)[1]);
+    // The n-th string literal after `at`, if it comes before the end of the statement.
+    auto literal = [&](std::size_t at, int n) -> std::string {
+      const std::size_t end = text.find_first_of(";)", at);
+      for (int i = 0; i < n; ++i) {
+        const std::size_t open = text.find('"', at);
+        const std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+        if (close == std::string::npos || open > end) return {};
+        if (i + 1 == n) return text.substr(open + 1, close - open - 1);
+        at = close + 1;
+      }
+      return {};
+    };
+    const std::pair<const char*, int> markers[] = {
+        {"SetSpriteName(", 1}, {".sprite = ", 1}, {"AddSprite(", 2}};
+    for (const auto& [marker, n] : markers)
+      for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+        const std::string name = literal(at + std::strlen(marker), n);
+        if (!name.empty() && name.find('{') == std::string::npos) names.insert(name);
+      }
   }
   return names;
 }

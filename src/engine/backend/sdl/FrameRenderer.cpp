@@ -126,7 +126,11 @@ void FrameRenderer::DrawQuadItem(const DrawQuad& q, const Viewport& view) {
   int flip = SDL_FLIP_NONE;
   if (q.size.x < 0.f) flip |= SDL_FLIP_HORIZONTAL;
   if (q.size.y < 0.f) flip |= SDL_FLIP_VERTICAL;
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+  // The plain copy is much cheaper than the rotating one in the software renderer.
+  if (angle == 0.0 && flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
 void FrameRenderer::DrawSliced(SDL_Texture* tex, const SpriteAtlas::Sprite& s, const SDL_FRect& dst, double) {
@@ -219,7 +223,10 @@ void FrameRenderer::DrawTextItem(const DrawText& t, const Viewport& view) {
                           static_cast<float>(r.height)};
       Tint(r.texture, run.family == FontFamily::Emoji ? glm::vec4(1.f, 1.f, 1.f, t.color.a) : t.color);
       const SDL_FPoint pivot{origin.x - dst.x, origin.y - dst.y};
-      SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+      if (angle == 0.0)
+        SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
+      else
+        SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
       x += static_cast<float>(r.width);
     }
     if (t.strike && x > origin.x) {
@@ -246,7 +253,10 @@ void FrameRenderer::DrawParticleItem(const DrawParticle& p, const Viewport& view
   const float size = p.size * view.scale;
   const SDL_FRect dst{c.x - size / 2.f, c.y - size / 2.f, size, size};
   if (p.additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-  SDL_RenderCopyExF(renderer_, tex, &s.rect, &dst, -p.rotationDeg, nullptr, SDL_FLIP_NONE);
+  if (p.rotationDeg == 0.f)
+    SDL_RenderCopyF(renderer_, tex, &s.rect, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, tex, &s.rect, &dst, -p.rotationDeg, nullptr, SDL_FLIP_NONE);
   if (p.additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 

@@ -44,8 +44,6 @@ SdlAudio::SdlAudio(SoundCatalogue catalogue) : catalogue_(std::move(catalogue)) 
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(1);  // channel 0 plays the music
   Mix_GroupChannels(1, kChannels - 1, kEffectGroup);
-  for (const SoundRecipe& r : catalogue_.Recipes())
-    if (!r.music) Get(r.name, 1.f);
 }
 
 SdlAudio::~SdlAudio() {

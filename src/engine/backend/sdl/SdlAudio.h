@@ -1,6 +1,7 @@
 #pragma once
-// The audio device on SDL_mixer. Every sound is synthesised from its recipe (effects at start,
-// music clips the first time they play), so no sample files are needed. Without an audio
+// The audio device on SDL_mixer. Every sound is synthesised from its recipe the first time it
+// plays (an effect in about a millisecond, a music loop in a few tens), so no sample files are
+// needed and start-up does not wait for sounds it may never play. Without an audio
 // device the game runs silent and says so once.
 
 #include <memory>

@@ -63,7 +63,7 @@ Image TtfEmoji::Render(std::string_view glyph, int pixels) {
 }
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiSource* emoji)
-    : renderer_(renderer) {
+    : renderer_(renderer), emoji_(emoji) {
   struct Item {
     std::string name;
     Image image;
@@ -77,7 +77,15 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogu
   items.push_back({kPlaceholder, PlaceholderImage(32, 32), 0});
   // Painting is pure pixel work: spread it over the cores, largest pictures first so that no
   // core is left with a big one at the end. (Glyph rendering itself takes turns on the font.)
-  const auto& recipes = catalogue.Recipes();
+  // Large pictures (backgrounds, album pages, big panels) get a texture of their own, painted
+  // the first time they are drawn: start-up and memory pay only for what is shown.
+  std::vector<SpriteRecipe> recipes;
+  for (const SpriteRecipe& r : catalogue.Recipes()) {
+    if (r.width * r.height > kLargeArea)
+      lazy_.push_back(r);
+    else
+      recipes.push_back(r);
+  }
   std::vector<std::size_t> work(recipes.size());
   std::iota(work.begin(), work.end(), 0);
   std::stable_sort(work.begin(), work.end(), [&](std::size_t a, std::size_t b) {
@@ -124,6 +132,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogu
     }
     Image& page = images_.back();
     for (int j = 0; j < h; ++j) std::copy_n(item.image.At(0, j), w * 4, page.At(x + kPad, y + kPad + j));
+    item.image = {};  // copied: let it go now, so painting does not hold the atlas twice
     sprites_[item.name] = {static_cast<int>(images_.size() - 1), SDL_Rect{x + kPad, y + kPad, w, h},
                            item.slice};
     x += w + 2 * kPad;
@@ -139,6 +148,11 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogu
     }
   }
   for (const Image& img : images_) pages_.push_back(Upload(renderer_, img));
+  atlasPages_ = pages_.size();
+  for (const SpriteRecipe& r : lazy_) {
+    sprites_[r.name] = {static_cast<int>(pages_.size()), SDL_Rect{0, 0, r.width, r.height}, r.slice};
+    pages_.emplace_back();
+  }
   greyPages_.resize(pages_.size());
 }
 
@@ -154,9 +168,15 @@ const SpriteAtlas::Sprite& SpriteAtlas::Find(std::string_view name) {
 SDL_Texture* SpriteAtlas::Page(int page, bool grey) {
   const auto i = static_cast<std::size_t>(page);
   if (i >= pages_.size()) return nullptr;
-  if (!grey) return pages_[i].get();
-  if (!greyPages_[i]) greyPages_[i] = Upload(renderer_, Greyscale(images_[i]));
-  return greyPages_[i].get();
+  Texture& texture = grey ? greyPages_[i] : pages_[i];
+  if (texture) return texture.get();
+  if (i < atlasPages_) {
+    texture = Upload(renderer_, Greyscale(images_[i]));
+  } else {
+    const Image painted = PaintSprite(lazy_[i - atlasPages_], emoji_);
+    texture = Upload(renderer_, grey ? Greyscale(painted) : painted);
+  }
+  return texture.get();
 }
 
 }  // namespace rk::sdl

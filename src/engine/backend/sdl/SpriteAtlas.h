@@ -1,6 +1,7 @@
 #pragma once
-// Every sprite of the catalogue painted once at start and packed into atlas textures for one
-// renderer. Grey pages (the desaturated look) are made the first time they are asked for.
+// Every sprite of the catalogue painted once and packed into atlas textures for one renderer:
+// small ones at start, large ones when first drawn. Grey pages (the desaturated look) are made
+// the first time they are asked for.
 
 #include <memory>
 #include <mutex>
@@ -40,6 +41,10 @@ class SpriteAtlas {
     int slice = 0;
   };
 
+  /// Sprites larger than this many pixels are painted when first drawn, into their own texture.
+  static constexpr int kLargeArea = 300 * 300;
+
+  /// `emoji` must outlive the atlas (large sprites are painted later).
   SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiSource* emoji);
 
   /// The sprite by name, or the placeholder (and the name is remembered as missing).
@@ -54,7 +59,10 @@ class SpriteAtlas {
   static constexpr const char* kPlaceholder = "\x1fplaceholder";
 
   SDL_Renderer* renderer_;
-  std::vector<Image> images_;  // kept to make grey pages on demand
+  EmojiSource* emoji_;
+  std::vector<Image> images_;  // the atlas pages, kept to make grey pages on demand
+  std::size_t atlasPages_ = 0;
+  std::vector<SpriteRecipe> lazy_;  // one texture each, after the atlas pages
   std::vector<Texture> pages_;
   std::vector<Texture> greyPages_;
   std::unordered_map<std::string, Sprite> sprites_;

@@ -134,6 +134,16 @@ std::set<std::string> UsedSpriteNames() {
         if (c < rows[r].size() && !rows[r][c].empty()) names.insert(rows[r][c]);
     }
   }
+  // Sprites of the particle effect presets.
+  for (const std::string& path : rk::Resources::List("effects")) {
+    const std::string text = rk::Resources::LoadText(path).value_or("");
+    const std::string key = "\"sprite\":";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+      const std::size_t open = text.find('"', at + key.size());
+      const std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+      if (close != std::string::npos) names.insert(text.substr(open + 1, close - open - 1));
+    }
+  }
   // Literal names handed to sprites in the code: SetSpriteName("x"), .sprite = "x", and the
   // preview scene's AddSprite(parent, "object", "x", ...).
   const std::filesystem::path src = rk::Resources::Root().parent_path() / "src";
@@ -158,7 +168,9 @@ std::set<std::string> UsedSpriteNames() {
         {"SetSpriteName(", 1}, {".sprite = ", 1}, {"AddSprite(", 2}};
     for (const auto& [marker, n] : markers)
       for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
-        const std::string name = literal(at + std::strlen(marker), n);
+        const std::size_t after = at + std::strlen(marker);
+        if (n == 1 && (after >= text.size() || text[after] != '"')) continue;  // not a literal name
+        const std::string name = literal(after, n);
         if (!name.empty() && name.find('{') == std::string::npos) names.insert(name);
       }
   }

@@ -131,6 +131,19 @@ Sdf ShapeSdf(const SpriteRecipe& r, float shapeHeight) {
       auto pts = StarPoints(c, half);
       return [pts](glm::vec2 p) { return Polygon(p, pts); };
     }
+    case SpriteShape::Plus:
+    case SpriteShape::Cross: {
+      // Two bars; the cross is the plus turned by 45 degrees.
+      const float arm = std::max(r.radius, std::min(half.x, half.y) * 0.3f);
+      const bool turned = r.shape == SpriteShape::Cross;
+      return [=](glm::vec2 p) {
+        glm::vec2 q = p - c;
+        if (turned) q = glm::vec2(q.x + q.y, q.y - q.x) * 0.70710678f;
+        const float a = RoundedBox(q, {0.f, 0.f}, {half.x, arm / 2.f}, arm / 2.f);
+        const float b = RoundedBox(q, {0.f, 0.f}, {arm / 2.f, half.y}, arm / 2.f);
+        return std::min(a, b);
+      };
+    }
     case SpriteShape::Diamond: {
       std::vector<glm::vec2> pts = {{c.x, 0.f}, {2 * c.x, c.y}, {c.x, 2 * c.y}, {0.f, c.y}};
       return [pts](glm::vec2 p) { return Polygon(p, pts); };
@@ -194,7 +207,9 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::optional<SpriteShape> ParseShape(std::string_view s) {
-  static const std::array<std::pair<std::string_view, SpriteShape>, 12> shapes = {{
+  static const std::array<std::pair<std::string_view, SpriteShape>, 14> shapes = {{
+      {"plus", SpriteShape::Plus},
+      {"cross", SpriteShape::Cross},
       {"coin", SpriteShape::Coin},
       {"", SpriteShape::None},
       {"rect", SpriteShape::Rect},

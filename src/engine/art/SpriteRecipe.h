@@ -4,6 +4,10 @@
 //
 // resources/sprites.csv, one row per sprite:
 //   name,width,height,shape,fill,fill2,accent,outline,outline_width,radius,shadow,slice,emoji
+// Shapes: rect (rounded by radius), circle, capsule, button (raised face over an accent lip),
+// tread (belt slats in accent), ring (radius = band width), star, diamond, plus and cross
+// (radius = bar width), coin (accent rim), glow (soft dot), landscape (sky gradient over accent
+// ground), or empty for emoji alone.
 // Colours are #rrggbb or #rrggbbaa (empty: none). `fill2` makes a top-to-bottom gradient.
 // `slice` > 0 marks a nine-slice sprite: drawn larger, its corners keep their size.
 // `emoji` is one glyph centred at 80% of the smaller side, or `glyph@x,y,s` items separated
@@ -36,7 +40,9 @@ enum class SpriteShape {
   Diamond,
   Landscape,
   Glow,
-  Coin
+  Coin,
+  Plus,
+  Cross
 };
 
 struct EmojiPlacement {

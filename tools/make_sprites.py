@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Writes resources/sprites.csv: the recipe of every sprite the game draws (format in
+src/engine/art/SpriteRecipe.h). One palette and style for the whole game; families the game
+numbers (allies, buildings, costumes, fields) are generated in loops. Edit this, not the CSV.
+
+Usage: tools/make_sprites.py > resources/sprites.csv
+"""
+rows = []
+def R(name, w, h, shape='', fill='', fill2='', accent='', outline='', ow='', radius='', shadow='', slice_='', emoji=''):
+    rows.append([name, str(w), str(h), shape, fill, fill2, accent, outline, str(ow), str(radius), str(shadow), str(slice_), emoji])
+
+BROWN = '#7b4a2a'; DARK = '#4e2e17'; CREAM = '#fff4dc'; PANEL = '#ffe6b3'
+def badge(name, emoji, fill='#fff4dc', fill2='#ffd98a', size=96):
+    R(name, size, size + 4, 'rect', fill, fill2, '', BROWN, 4, 22, 4, '', emoji + f'@0.5,0.5,0.78')
+def plain(name, emoji, size):
+    R(name, size, size, '', emoji=emoji)
+
+# --- currencies and shop
+def coin(name, size):
+    R(name, size, size + max(2, size // 16), 'coin', '#ffe680', '#f5a300', '#c77a00', '#9a5a00', max(2, size // 18), '', max(2, size // 16), '', f'⭐@0.5,0.5,0.42')
+coin('icon_coin_s', 40); coin('icon_coin', 64)
+plain('icon_ruby', '💎', 48); plain('icon_contract', '📜', 48)
+badge('pic_shop_coin', '💰'); badge('pic_shop_ruby', '💎', '#e9f6ff', '#a9dcff'); badge('pic_shop_reset', '🔄', '#eafbe6', '#b8e8a8')
+# --- skills
+badge('pic_hero', '🦸', '#fff1f1', '#ffc2b8')
+for n, e in [('auto', '🤖'), ('sizeup', '🔍'), ('speedup', '⚡'), ('coinup', '🤑'), ('revive', '💖'), ('thiefstop', '🚓')]:
+    badge('pic_skill_' + n, e, '#eef4ff', '#b9cdfb')
+# --- allies: list icons and field characters
+allies = ['👷', '🐻', '🐼', '🐨', '🦊', '🐯', '🦁', '🐸', '🐵', '🐰', '🐧', '🦉', '🤖', '👽', '🧙']
+for i, e in enumerate(allies, 1):
+    badge(f'pic_staff{i:03d}', e, '#fff7e6', '#ffe0a3')
+    R(f'character_staff_{i:03d}', 96, 104, '', emoji=f'{e}@0.5,0.52,0.92')
+R('character_hero', 112, 120, '', emoji='🦸@0.5,0.52,0.92')
+for i, e in enumerate(['👹', '👺', '🐲', '🦖', '👾'], 1):
+    R(f'character_boss_{i:03d}', 240, 240, 'glow', '#ff5a4a80', emoji=f'{e}@0.5,0.5,0.8')
+# --- costumes
+costumes = ['🤠', '🧛', '🥷', '🤴', '🧝', '🦹', '🎅', '🧞', '🧜', '👑']
+for i, e in enumerate(costumes, 1):
+    badge(f'icon_costume{i:02d}', e, '#fdf0ff', '#e7c4f7')
+    R(f'costume{i:02d}', 112, 120, '', emoji=f'{e}@0.5,0.52,0.92')
+# --- buildings
+builds = ['🏠', '🏡', '🏪', '🏦', '🏭', '🏰', '🏯', '🏨', '🏫', '🏥', '💒', '🗼', '🎡', '🎢', '🏬', '⛲']
+for i, e in enumerate(builds, 1):
+    badge(f'icon_build{i:02d}', e, '#effbea', '#bfe7a9')
+    R(f'build{i:02d}', 150, 150, 'circle', '#00000000', '', '', '', '', '', '', '', f'{e}@0.5,0.46,0.86')
+    R(f'img_building{i:03d}', 200, 200, 'glow', '#fff3b080', emoji=f'{e}@0.5,0.5,0.8')
+R('lot_empty', 120, 70, 'capsule', '#a0724a66', '', '', '#7b4a2a99', 3)
+# --- fields
+maps = [('🌇', '#ffe3b0', '#ffb870'), ('🌊', '#d9f2ff', '#8fd0f7'), ('👻', '#d9cdf2', '#9d86cc'),
+        ('🌾', '#f4f8d2', '#d3e48c'), ('🌴', '#d8f5df', '#8fd6a0'), ('🐧', '#eef7ff', '#bddcf5')]
+for i, (e, a, b) in enumerate(maps, 1):
+    badge(f'icon_map{i:02d}', e, a, b)
+    badge(f'icon_map{i:02d}_lock', '🔒', '#e4e4e4', '#b4b4b4')
+# stage backgrounds 720 x 580: sky gradient, ground, decorations
+bgs = [
+    ('#7cc9ff', '#e4f6ff', '#8fd16c', '☀@0.86,0.16,0.18;☁@0.2,0.15,0.14;☁@0.58,0.1,0.1;🏠@0.09,0.6,0.16;🌳@0.24,0.58,0.2;🏡@0.8,0.6,0.16;🌳@0.94,0.58,0.18'),
+    ('#62bdf0', '#d4f1ff', '#f1d68c', '☀@0.84,0.15,0.16;⛵@0.3,0.55,0.14;🌊@0.1,0.62,0.12;🌊@0.55,0.63,0.1;🌴@0.92,0.55,0.24;🐚@0.7,0.9,0.07'),
+    ('#2e2350', '#7b5ea7', '#4b3f63', '🌕@0.82,0.15,0.18;🦇@0.25,0.14,0.08;🦇@0.4,0.22,0.06;👻@0.1,0.52,0.14;🎃@0.9,0.62,0.12;🏚@0.62,0.56,0.2'),
+    ('#9edcff', '#f2fbff', '#b6d767', '☀@0.14,0.15,0.16;☁@0.6,0.14,0.12;🌾@0.08,0.62,0.12;🌻@0.22,0.62,0.12;🐄@0.8,0.6,0.14;🌾@0.94,0.62,0.12'),
+    ('#5fbf93', '#d3f3dc', '#4b9a48', '🌴@0.07,0.52,0.26;🦜@0.3,0.2,0.1;🌺@0.22,0.63,0.08;🐒@0.76,0.3,0.12;🌴@0.93,0.52,0.26;🌿@0.6,0.62,0.1'),
+    ('#8fc1e6', '#eaf5ff', '#f3f8ff', '🏔@0.2,0.5,0.3;❄@0.55,0.16,0.07;❄@0.75,0.28,0.05;⛄@0.86,0.6,0.16;🐧@0.1,0.64,0.12;🐧@0.18,0.66,0.1'),
+]
+for i, (a, b, g, deco) in enumerate(bgs, 1):
+    R(f'Field/bg_{i:03d}', 720, 580, 'landscape', a, b, g, '', '', 0, '', '', deco)
+R('title_bg', 360, 640, 'landscape', '#6cc3ff', '#fff3d6', '#8fd16c', '', '', 0, '', '', '☀@0.8,0.12,0.1;☁@0.2,0.1,0.07;🪙@0.3,0.42,0.09;💎@0.7,0.45,0.07;🐱@0.5,0.52,0.12;🏠@0.12,0.6,0.09;🌳@0.88,0.6,0.1')
+R('home_bg', 720, 1070, 'landscape', '#a6e0ff', '#eefaff', '#97d47a', '', '', 0, '', '', '☁@0.2,0.08,0.06;☁@0.75,0.06,0.05;🌳@0.05,0.62,0.08;🌳@0.95,0.7,0.08;🌷@0.5,0.95,0.04')
+# --- album pictures 560 x 360
+album = [
+    ('album_boss01', '#5a1e2a', '#c2475a', '#3d2230', '👹@0.5,0.5,0.6;⚔@0.18,0.3,0.16;💥@0.82,0.3,0.16'),
+    ('album_boss02', '#1e2f5a', '#4775c2', '#22303d', '👺@0.5,0.5,0.6;⚔@0.18,0.3,0.16;💥@0.82,0.3,0.16'),
+    ('album_boss03', '#2a1e5a', '#7a47c2', '#2d223d', '🐲@0.5,0.5,0.6;⚔@0.18,0.3,0.16;💥@0.82,0.3,0.16'),
+    ('album_boss04', '#1e5a36', '#47c27a', '#223d2c', '🦖@0.5,0.5,0.6;⚔@0.18,0.3,0.16;💥@0.82,0.3,0.16'),
+    ('album_boss05', '#5a461e', '#c29a47', '#3d3222', '👾@0.5,0.5,0.6;⚔@0.18,0.3,0.16;💥@0.82,0.3,0.16'),
+    ('album_building', '#7cc9ff', '#e4f6ff', '#8fd16c', '🏗@0.5,0.5,0.5;🎉@0.16,0.3,0.16;🎉@0.84,0.3,0.16'),
+    ('album_buildingsky', '#3f7fd8', '#bfe0ff', '#9ab5d6', '🏙@0.5,0.5,0.56;✨@0.16,0.25,0.14;✨@0.84,0.25,0.14'),
+    ('album_cat5', '#ffd1dc', '#fff1f4', '#f6b3c6', '🐱@0.2,0.62,0.24;🐱@0.35,0.6,0.26;🐱@0.5,0.58,0.28;🐱@0.65,0.6,0.26;🐱@0.8,0.62,0.24'),
+    ('album_cat10', '#ffb8c9', '#fff1f4', '#f6b3c6', '🐱@0.12,0.5,0.2;🐱@0.28,0.5,0.2;🐱@0.44,0.5,0.2;🐱@0.6,0.5,0.2;🐱@0.76,0.5,0.2;🐱@0.2,0.78,0.2;🐱@0.36,0.78,0.2;🐱@0.52,0.78,0.2;🐱@0.68,0.78,0.2;🐱@0.88,0.5,0.2'),
+    ('album_rich', '#ffe27a', '#fff8d6', '#e8c25a', '🤑@0.36,0.48,0.46;🚙@0.68,0.62,0.34;💵@0.14,0.22,0.14;💵@0.88,0.2,0.14'),
+    ('album_thief', '#2b3550', '#5b6b94', '#363f55', '🦹@0.42,0.5,0.5;💰@0.72,0.62,0.26;🌙@0.85,0.2,0.16'),
+    ('album_combo', '#ff8a3d', '#ffe0a8', '#e86a2a', '🔥@0.5,0.46,0.56;⭐@0.16,0.26,0.16;⭐@0.84,0.26,0.16'),
+    ('album_spaceship', '#0f1638', '#3a3f8f', '#22264f', '🛸@0.5,0.36,0.42;✨@0.18,0.2,0.12;🌟@0.84,0.22,0.1;🪐@0.82,0.7,0.18'),
+    ('album_king', '#ffcf5a', '#fff5d6', '#d9a83a', '👑@0.5,0.36,0.4;🏰@0.5,0.72,0.36;🎺@0.14,0.5,0.16;🎺@0.86,0.5,0.16'),
+]
+for name, a, b, g, deco in album:
+    R('Album/' + name, 560, 360, 'landscape', a, b, g, '', '', 0, '', '', deco)
+# --- list rows
+R('img_list_bg01', 690, 136, 'rect', '#fff8e8', '#ffe9bd', '', BROWN, 4, 24, 6, 30)
+R('img_list_bg02', 690, 136, 'rect', '#eef8ff', '#c9e8ff', '', '#2f6ea3', 4, 24, 6, 30)
+# --- belt and targets
+R('belt_frame', 720, 120, 'rect', '#5b4636', '#3d2e23', '', '#2a1f17', 4, 18, 6, 30)
+R('belt_tread', 96, 60, 'tread', '#4a4f5c', '#3a3e49', '#6b7282', '#262a33', 2, 6)
+R('belt_roller', 60, 60, 'circle', '#9aa3b5', '#5f6778', '', '#2b2f38', 4)
+R('belt_zone', 150, 110, 'rect', '#fff36a55', '#ffd23f77', '', '#ffd23f', 5, 16, 0, 24)
+for n, s in [('BeltCoin', 44), ('BeltCoin2', 54), ('BeltCoin3', 64), ('BeltCoin4', 76)]:
+    coin(n, s)
+for n, e, s in [('BeltCat', '🐱', 72), ('BeltRuby', '💎', 60), ('BeltBomb', '💣', 68), ('BeltBooster', '🚀', 66),
+                ('BeltPoison', '🧪', 64)]:
+    plain(n, e, s)
+plain('icon_cat', '🐱', 72)
+# --- event visitors
+for n, e, s in [('event_newspaper', '📰', 96), ('event_giftbox', '🎁', 96), ('event_lotto', '🎟', 96),
+                ('event_bus', '🚌', 160), ('event_rich', '🤑', 110), ('event_car', '🚙', 150), ('event_thief', '🦹', 110),
+                ('event_spaceship', '🛸', 150), ('event_police', '👮', 110)]:
+    plain(n, e, s)
+R('event_spotlight', 140, 360, 'glow', '#fff7a0aa')
+# --- buffs
+for n, e in [('auto', '🤖'), ('zoneup', '🔍'), ('speedup', '⚡'), ('bonusup', '🎯'), ('police', '👮')]:
+    R('buff_' + n, 64, 64, 'circle', '#ffffff', '#dfe9ff', '', '#2f4f8f', 3, '', '', '', '🔘'[0:0] + e + '@0.5,0.5,0.7')
+R('buff_bg', 72, 72, 'circle', '#1b2440aa', '', '', '#ffffffaa', 3)
+# --- bars, tabs, buttons
+R('ui_topbar', 720, 100, 'rect', '#8a5a35', '#5e3b20', '', '#3b2413', 4, 0, 0, 12)
+R('ui_tabbar', 720, 110, 'rect', '#6b4427', '#4a2d18', '', '#3b2413', 4, 0, 0, 12)
+R('ui_counter', 260, 56, 'capsule', '#2a1a0fcc', '', '', '#ffffff55', 3, '', '', 26)
+R('ui_tab', 118, 100, 'button', '#ffe2a6', '#f2b65a', '#b9793a', BROWN, 3, 18, 0, 24)
+R('ui_tab_on', 118, 100, 'button', '#fff6a8', '#ffd23f', '#c99a12', BROWN, 3, 18, 0, 24)
+for n, e in [('skill', '⚡'), ('ally', '👥'), ('costume', '👕'), ('build', '🏠'), ('field', '🗺'), ('store', '🛒')]:
+    plain('tab_' + n, e, 60)
+for n, a, b, lip in [('green', '#8ee07a', '#4fb445', '#2f7d2a'), ('blue', '#7cc8ff', '#3a90e0', '#22609e'),
+                     ('orange', '#ffc46b', '#ff8f1f', '#c25e00'), ('red', '#ff8a80', '#e5453b', '#a02a22'),
+                     ('purple', '#c8a2f5', '#8c5ad8', '#5d3799'), ('grey', '#dadada', '#a8a8a8', '#767676')]:
+    R('btn_' + n, 200, 84, 'button', a, b, lip, DARK, 3, 22, 4, 30)
+R('btn_close', 68, 72, 'button', '#ff8a80', '#e5453b', '#a02a22', DARK, 3, 34, 4, '', '✖@0.5,0.44,0.5')
+for n, e in [('option', '⚙'), ('achievement', '🏆'), ('mission', '📋'), ('ranking', '📊'), ('album', '📖')]:
+    R('btn_' + n, 76, 80, 'button', '#fff4dc', '#ffd98a', '#b9793a', DARK, 3, 20, 4, '', e + '@0.5,0.44,0.62')
+R('icon_notice', 28, 28, 'circle', '#ff3b30', '#d92a20', '', '#ffffff', 3)
+plain('icon_lock', '🔒', 48); plain('icon_check', '✅', 48); plain('icon_new', '🆕', 48); plain('icon_gift', '🎁', 64)
+R('icon_select', 96, 96, 'ring', '#5fd35a', '', '', '', '', 8)
+# --- popups and panels
+R('popup_bg', 620, 760, 'rect', '#fff8e8', '#ffe6b3', '', BROWN, 6, 36, 10, 48)
+R('popup_title', 440, 84, 'capsule', '#ffb347', '#ff8f1f', '', DARK, 4, '', 6, 40)
+R('popup_wall', 16, 16, 'rect', '#000000')
+R('popup_notice_bg', 580, 400, 'rect', '#6a4428', '#44291a', '', '#ffd98a', 5, 32, 8, 44)
+R('text_notice_bg', 660, 76, 'capsule', '#1b2440e6', '#0f1630e6', '', '#ffd98a', 3, '', '', 36)
+R('loading_icon', 96, 96, 'coin', '#ffe680', '#f5a300', '#c77a00', '#9a5a00', 5, '', '', '', '⭐@0.5,0.5,0.42')
+R('panel_dark', 200, 120, 'rect', '#1b2440dd', '', '', '#ffffff33', 2, 18, 0, 24)
+R('panel_light', 200, 120, 'rect', '#fffaf0', '#fff0d0', '', '#d3a36a', 3, 18, 0, 24)
+R('tooltip_bg', 240, 80, 'rect', '#2a1a0fee', '', '', '#ffd98a', 3, 14, 4, 20)
+R('bubble', 220, 96, 'rect', '#ffffff', '#f4f4f4', '', '#4e2e17', 3, 28, 4, 32)
+R('input_bg', 400, 72, 'rect', '#ffffff', '#f1f1f1', '', '#7b4a2a', 3, 14, 0, 20)
+R('gauge_bg', 300, 32, 'capsule', '#2a1a0f', '#4a3322', '', '#ffffff88', 2, '', '', 15)
+R('gauge_fever', 300, 32, 'capsule', '#ffd23f', '#ff6b1f', '', '#ffffffaa', 2, '', '', 15)
+R('gauge_hp', 300, 32, 'capsule', '#ff8a80', '#d92a20', '', '#ffffffaa', 2, '', '', 15)
+R('gauge_payout', 300, 24, 'capsule', '#9ef08a', '#4fb445', '', '#ffffff99', 2, '', '', 11)
+R('slider_thumb', 44, 44, 'circle', '#ffffff', '#dedede', '', DARK, 3)
+R('toggle_on', 96, 48, 'capsule', '#8ee07a', '#4fb445', '', DARK, 3, '', '', 22, '⚪@0.74,0.5,0.8')
+R('toggle_off', 96, 48, 'capsule', '#cfcfcf', '#a8a8a8', '', DARK, 3, '', '', 22, '⚪@0.26,0.5,0.8')
+R('loading', 96, 96, 'ring', '#ffffff', '', '', '', '', 12)
+R('lotto_card', 140, 190, 'rect', '#c8a2f5', '#8c5ad8', '', '#4a2d7a', 5, 18, 6, '', '❓@0.5,0.48,0.5')
+R('lotto_card_open', 140, 190, 'rect', '#fffaf0', '#ffe9bd', '', '#7b4a2a', 5, 18, 6, '', '')
+R('news_paper', 600, 760, 'rect', '#fbf6ea', '#efe5cf', '', '#6b5a45', 4, 8, 10, 40)
+plain('rebirth', '🌀', 160)
+plain('star', '⭐', 48)
+# --- particles: white (or nearly) so that the effects' colours tint them
+R('fx_glow', 64, 64, 'glow', '#ffffff')
+R('fx_dot', 32, 32, 'glow', '#ffffff')
+R('fx_flash', 96, 96, 'glow', '#ffffff')
+R('fx_beam', 48, 192, 'glow', '#ffffff')
+R('fx_streak', 96, 24, 'glow', '#ffffff')
+R('fx_smoke', 96, 96, 'glow', '#f0f0f0cc')
+R('fx_star', 48, 48, 'star', '#ffffff', '#fff3c4')
+R('fx_spark', 24, 24, 'diamond', '#ffffff')
+R('fx_arrow', 24, 48, 'diamond', '#ffffff')
+R('fx_drop', 24, 32, 'circle', '#ffffff', '#dff1ff')
+R('fx_ring', 96, 96, 'ring', '#ffffff', '', '', '', '', 6)
+R('fx_bubble', 48, 48, 'ring', '#ffffff', '', '', '', '', 4)
+R('fx_plus', 40, 40, 'plus', '#ffffff', '', '', '', '', 10)
+R('fx_cross', 40, 40, 'cross', '#ffffff', '', '', '', '', 10)
+coin('fx_coin', 40)
+for n, e in [('ruby', '💎'), ('heart', '💖'), ('zzz', '💤'), ('skull', '☠'), ('note', '🎵'), ('boom', '💥'), ('sparkle', '✨')]:
+    plain('fx_' + n, e, 48)
+
+import csv, sys
+w = csv.writer(sys.stdout, lineterminator='\n')
+w.writerow(['name', 'width', 'height', 'shape', 'fill', 'fill2', 'accent', 'outline', 'outline_width', 'radius', 'shadow', 'slice', 'emoji'])
+for r in rows: w.writerow(r)

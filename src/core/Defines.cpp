@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ScreenOffset.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/text/Localization.h"
+#include "engine/tween/TweenManager.h"
 
 namespace rusket {
 
@@ -98,11 +99,7 @@ double Defines::GetRealTimeNow() { return rk::Time::RealTimeSinceStartup(); }
 double Defines::GetTimeNow() { return rk::Engine::Current().Clock().Now(); }
 
 glm::vec3 Defines::GetOffset(const glm::vec3& position, float x, float y) {
-  const rk::Camera& camera = rk::Engine::Current().MainCamera();
-  glm::vec3 screen = camera.WorldToScreen(position);
-  screen.x += x;
-  screen.y += y;
-  return camera.ScreenToWorld(screen);
+  return ScreenOffset(position, x, y);
 }
 
 }  // namespace rusket

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/text/Localization.h"
@@ -13,9 +14,6 @@
 namespace rusket {
 
 namespace {
-
-// The one place the language change reaches the event bus.
-void BroadcastLocalize() {}
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -64,7 +62,7 @@ void GlobalOption::ChangeLocalize(Language lang) {
   currentLanguage = lang;
   GetEngine().Prefs().SetInt(kPreferenceKey, static_cast<int>(lang));
   rk::Localization::Shared().SetLanguage(rk::EnumName(lang));
-  BroadcastLocalize();
+  EventManager::Broadcast(Event::Localize);
 }
 
 void GlobalOption::SetSystemLanguage() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/GlobalOption.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -142,6 +143,20 @@ TEST_F(GlobalOptionTest, FirstRunFollowsTheDeviceAndStoresIt) {
   EXPECT_EQ(option.selectLanguage, Language::Portuguese);
   EXPECT_EQ(Text("Hello"), "Olá");
   EXPECT_EQ(Stored(), 11);
+}
+
+// Listeners re-format their texts on the broadcast, so they must find the new language applied.
+TEST_F(GlobalOptionTest, EveryChangeIsBroadcastAfterTheTableSwitched) {
+  std::vector<std::string> heard;
+  rk::GameObject& row = engine.CreateObject("row");
+  rusket::EventManager::AddListener(GlobalOption::Event::Localize, &row,
+                                    [&] { heard.push_back(Text("Hello")); });
+  GlobalOption& option = Start();
+  Frame();  // nothing changed: no broadcast
+  option.selectLanguage = Language::Turkish;
+  Frame();
+  option.ChangeLocalize(Language::Turkish);  // applying again still tells the listeners
+  EXPECT_EQ(heard, (std::vector<std::string>{"Olá", "Merhaba", "Merhaba"}));
 }
 
 TEST_F(GlobalOptionTest, AnUnsupportedDeviceLanguageGivesEnglish) {

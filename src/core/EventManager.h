@@ -24,7 +24,10 @@
 // a std::function compares by its target's type (and pointer, for a plain function).
 //
 // Re-entrancy: a broadcast calls a snapshot of the key's list taken when it starts, so listeners
-// may add, remove and broadcast freely; an added listener is first heard on the next broadcast.
+// may add, remove and broadcast freely; an added listener is first heard on the next broadcast,
+// a removed one is still called by the broadcast under way. Liveness is checked right before each
+// call, so an owner destroyed by an earlier listener of the same broadcast is not called.
+// A listener that throws ends the broadcast; the bus stays consistent and prunes nothing.
 //
 // Listeners that return a value form their own signatures; BroadcastReturning<R> calls them and
 // discards the results, except that a listener returning rk::Routine whose owner is a component

@@ -322,8 +322,10 @@ TEST_F(EventManagerTest, ListenerMayChangeAnArgumentTakenByReference) {
 
 TEST_F(EventManagerTest, DeadOwnerIsSkippedAndPrunedFromEveryKey) {
   auto gone = std::make_unique<Owner>(log, "gone");
+  std::size_t countDuringBroadcast = 0;
   EventManager::AddListener(kTouch, gone.get(), &Owner::OnA);
   EventManager::AddListener(kTouch, &a, &Owner::OnA);
+  EventManager::AddListener(kTouch, &b, [&] { countDuringBroadcast = EventManager::ListenerCount(kTouch); });
   EventManager::AddListener(kShow, gone.get(), &Owner::OnA);
   EventManager::AddListener("text", gone.get(), &Owner::OnA);
   EventManager::AddListener("other", gone.get(), &Owner::OnB);  // another method: its own key prunes it
@@ -331,7 +333,8 @@ TEST_F(EventManagerTest, DeadOwnerIsSkippedAndPrunedFromEveryKey) {
 
   EventManager::Broadcast(kTouch);
   EXPECT_THAT(log, ElementsAre("a.A"));
-  EXPECT_EQ(EventManager::ListenerCount(kTouch), 1u);
+  EXPECT_EQ(countDuringBroadcast, 3u);  // pruned only once the live listeners have run
+  EXPECT_EQ(EventManager::ListenerCount(kTouch), 2u);
   EXPECT_FALSE(EventManager::HasKey(kShow));
   EXPECT_FALSE(EventManager::HasKey("text"));
   EXPECT_EQ(EventManager::ListenerCount("other"), 1u);

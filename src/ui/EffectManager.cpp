@@ -64,9 +64,8 @@ EffectObject* EffectManager::Play(NAME name, const glm::vec3& pos, rk::GameObjec
   }
   effect->Finish = [](EffectObject* e) { e->GetGameObject().SetActive(false); };
   effect->delay_check = 1.f;
-  std::vector<rk::ParticleSystem*> systems;
-  go->GetComponentsInChildren(systems, true);
-  for (rk::ParticleSystem* ps : systems) ps->Play();
+  effect->Collect();
+  for (rk::ParticleSystem* ps : effect->pss) ps->Play();
   effect->isEmit = false;
   go->SetActive(true);
   modifier->Refresh();  // in place from the first drawn frame

@@ -41,6 +41,8 @@ class EffectObject : public rk::Component {
   void StopEmitting();
   bool HasLiveParticles() const;
   bool IsEmitting() const;
+  /// Fills pss once (also done when it is first shown).
+  void Collect();
 
   void Awake() override;
   void Start() override;
@@ -48,7 +50,6 @@ class EffectObject : public rk::Component {
   void OnDisable() override;
 
  private:
-  void Collect();
   bool collected_ = false;
 };
 

@@ -26,11 +26,11 @@ Value Interpolate(const std::vector<Key>& keys, float f, Get get) {
 
 }  // namespace
 
-glm::vec4 EmitterDesc::ColorAt(float f) const {
+glm::vec4 EmitterDesc::ColorAtKeys(float f) const {
   return Interpolate<ColorKey, glm::vec4>(colorOverLife, f, [](const ColorKey& k) { return k.color; });
 }
 
-float EmitterDesc::SizeAt(float f) const {
+float EmitterDesc::SizeAtKeys(float f) const {
   return Interpolate<SizeKey, float>(sizeOverLife, f, [](const SizeKey& k) { return k.scale; });
 }
 

@@ -63,8 +63,20 @@ struct EmitterDesc {
   std::vector<ColorKey> colorOverLife{{0.f, glm::vec4(1.f)}};
   std::vector<SizeKey> sizeOverLife{{0.f, 1.f}};
 
-  glm::vec4 ColorAt(float lifeFraction) const;
-  float SizeAt(float lifeFraction) const;
+  glm::vec4 ColorAt(float lifeFraction) const {
+    // Most emitters blend two keys at 0 and 1: straight there, without the key search.
+    if (colorOverLife.size() == 2 && colorOverLife[0].t == 0.f && colorOverLife[1].t == 1.f)
+      return colorOverLife[0].color + (colorOverLife[1].color - colorOverLife[0].color) * lifeFraction;
+    return ColorAtKeys(lifeFraction);
+  }
+  float SizeAt(float lifeFraction) const {
+    if (sizeOverLife.size() == 1) return sizeOverLife[0].scale;
+    if (sizeOverLife.size() == 2 && sizeOverLife[0].t == 0.f && sizeOverLife[1].t == 1.f)
+      return sizeOverLife[0].scale + (sizeOverLife[1].scale - sizeOverLife[0].scale) * lifeFraction;
+    return SizeAtKeys(lifeFraction);
+  }
+  glm::vec4 ColorAtKeys(float lifeFraction) const;
+  float SizeAtKeys(float lifeFraction) const;
   /// Seconds until everything one cycle emits has died.
   float Span() const { return delay + duration + life.max; }
 };

@@ -46,15 +46,15 @@ std::int32_t ToInt32(float v) {
                                               static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
-template <typename T>
-std::string FormatWith(T v, NumberDisplay::Format fmt) {
+// The display formats "{0:#,##0}", "{0:F2}" and "{0:0%}", by their specifications.
+std::string FormatWith(const FormatArg& v, NumberDisplay::Format fmt) {
   switch (fmt) {
     case NumberDisplay::Format::Comma:
-      return ::rusket::Format("{0:#,##0}", v);
+      return FormatValue(v, "#,##0");
     case NumberDisplay::Format::Fixed:
-      return ::rusket::Format("{0:F2}", v);
+      return FormatValue(v, "F2");
     case NumberDisplay::Format::Pecentage:
-      return ::rusket::Format("{0:0%}", v);
+      return FormatValue(v, "0%");
     case NumberDisplay::Format::None:
       break;
   }
@@ -67,7 +67,7 @@ std::string FormatWith(T v, NumberDisplay::Format fmt) {
 
 std::string NumberUI::FormatNumber(float v, Format fmt) {
   if (fmt == Format::None) return std::to_string(ToInt32(v));
-  return FormatWith(v, fmt);
+  return FormatWith(FormatArg(v), fmt);
 }
 
 void NumberUI::UpdateView() {
@@ -134,7 +134,8 @@ void NumberUI::Update() {
 
 std::string NumberLongUI::FormatNumber(std::int64_t v, Format fmt) {
   if (fmt == Format::None) return std::to_string(v);
-  return FormatWith(v, fmt);
+  // As decimal digits: exact for any 64-bit balance.
+  return FormatWith(FormatArg(FormatArg::Digits{std::to_string(v)}), fmt);
 }
 
 void NumberLongUI::UpdateView() {

@@ -18,18 +18,57 @@ import sys
 # ---------------------------------------------------------------- hero (skill 1)
 
 HERO_TOP = 200
+HERO_BUDGET = 1_300_000_000  # all hero levels together; the record sums skill prices in 32 bits
+
+
+WALL_LEVEL = 85  # coin power grows fast up to here (bosses), slowly after (the rebirth wall)
 
 
 def hero_power(level):
-    """Coin power of a catch at this hero level."""
+    """Coin power of a catch at this hero level: 60 taps of it beat the field 2 boss near
+    level 30 and the field 6 boss at level 85; past that each level adds only a little."""
     if level <= 0:
         return 0
-    return max(1, round(0.9 * level ** 1.55))
+    if level <= WALL_LEVEL:
+        return max(1, round(0.7 * level ** 1.6))
+    return hero_power(WALL_LEVEL) + 6 * (level - WALL_LEVEL)
+
+
+def hero_pace(level):
+    """Target play time in seconds to reach `level` on a first run: 5 min to 10, 35 min to 30,
+    1 h to 50, about 6 h to 100."""
+    return 39.3 * level * math.exp(0.032 * level)
+
+
+PACE_LEVEL = WALL_LEVEL  # levels up to here follow the play-time target
+HERO_SHARE = 2.5  # coins per unit of coin power per second of target time that a level costs
+
+
+def _paced_cost(level):
+    return HERO_SHARE * hero_power(level) * (hero_pace(level + 1) - hero_pace(level))
+
+
+def _late_growth():
+    """Growth per level past PACE_LEVEL that spends exactly the rest of HERO_BUDGET."""
+    paced = sum(_paced_cost(l) for l in range(1, PACE_LEVEL + 1))
+    rest = HERO_BUDGET - paced
+    base = _paced_cost(PACE_LEVEL)
+    lo, hi = 1.0, 1.2
+    for _ in range(60):
+        mid = (lo + hi) / 2
+        total = sum(base * mid ** (l - PACE_LEVEL) for l in range(PACE_LEVEL + 1, HERO_TOP + 1))
+        lo, hi = (mid, hi) if total < rest else (lo, mid)
+    return lo
+
+
+HERO_LATE_GROWTH = _late_growth()
 
 
 def hero_cost(level):
     """Coins from `level` to `level + 1`."""
-    return round(12 * level ** 1.25 * 1.047 ** level)
+    if level <= PACE_LEVEL:
+        return max(1, round(_paced_cost(level)))
+    return round(_paced_cost(PACE_LEVEL) * HERO_LATE_GROWTH ** (level - PACE_LEVEL))
 
 
 # ---------------------------------------------------------------- skills 2 to 5 (timed buffs)
@@ -43,7 +82,7 @@ BUFFS = {
     4: ("speed", 16, 6, lambda l: 10 + 2 * l, lambda l: 20 + 3 * l, lambda l: 360 - 6 * l),
     5: ("bonus", 22, 7, lambda l: 2 + l // 5, lambda l: 10 + 2 * l, lambda l: 900 - 15 * l),
 }
-BUFF_COST_FACTOR = 4  # a buff level costs this many hero levels at its lock level
+BUFF_COST_FACTOR = 0.5  # a buff level costs half a hero level at its lock level
 
 
 def buff_lock(skill_id, level):
@@ -52,18 +91,20 @@ def buff_lock(skill_id, level):
     return learn + step * level
 
 
-REBIRTH_LOCK = 30  # hero level at which the rebirth button opens
+REBIRTH_LOCK = 60  # hero level at which the rebirth button opens
 
 # ---------------------------------------------------------------- allies
 
 ALLY_TOP = 30
 ALLY_COUNT = 15
 ALLY_COOL = [3, 4, 5, 6, 7, 8, 10, 12, 14, 16, 18, 20, 24, 28, 32]
-ALLY_HIRE = [40, 300, 1500, 6000, 20000, 60000, 150000, 350000, 700000, 1300000,
-             2000000, 3000000, 4200000, 5600000, 7200000]
-ALLY_COST_GROWTH = 1.045
-# payback of a hire in seconds of the ally's own income: later allies take longer
-ALLY_PAYBACK = [30, 45, 60, 80, 100, 120, 150, 180, 210, 240, 240, 260, 280, 300, 320]
+# Allies 1 to 10 can be hired from the start, each 2.25 times the price of the one before;
+# allies 11 to 15 are unlocked by the bosses of fields 2 to 6 and come cheaper and stronger than
+# their era would suggest, as the boss's reward.
+ALLY_HIRE = [round(30 * 2.25 ** i) for i in range(10)] + [round(30 * 2.25 ** 9 * 1.6 ** i) for i in range(1, 6)]
+ALLY_COST_GROWTH = 1.08
+# payback of a hire in seconds of the ally's own income
+ALLY_PAYBACK = [50 * 1.65 ** i for i in range(10)] + [5000, 5500, 6000, 6500, 7000]
 
 
 def ally_cost(i, level):
@@ -83,22 +124,22 @@ def ally_power(i, level):
 # ---------------------------------------------------------------- fields
 
 FIELD_SPEED = [100, 120, 140, 160, 180, 200]
-FIELD_PRICE = [0, 30000, 250000, 1200000, 5000000, 16000000]
+FIELD_PRICE = [0, 100000, 400000, 1200000, 3000000, 6000000]
 # Coin, Coin2, Coin3, Coin4, Ruby, Booster, Cat, Bomb, Poison (out of 200)
 FIELD_WEIGHTS = [
-    [142, 28, 10, 2, 1, 6, 5, 4, 2],
-    [124, 34, 14, 4, 1, 6, 5, 7, 5],
-    [108, 38, 18, 6, 1, 6, 5, 10, 8],
-    [93, 41, 22, 8, 1, 6, 5, 13, 11],
-    [78, 44, 26, 11, 1, 6, 5, 15, 14],
-    [64, 46, 30, 14, 1, 6, 5, 17, 17],
+    [145, 28, 10, 2, 1, 6, 2, 4, 2],
+    [127, 34, 14, 4, 1, 6, 2, 7, 5],
+    [111, 38, 18, 6, 1, 6, 2, 10, 8],
+    [96, 41, 22, 8, 1, 6, 2, 13, 11],
+    [81, 44, 26, 11, 1, 6, 2, 15, 14],
+    [67, 46, 30, 14, 1, 6, 2, 17, 17],
 ]
 COIN_SIZE = [1, 3, 5, 10]
 
 # ---------------------------------------------------------------- buildings
 
-BUILD_POWER = [800, 1000, 1200, 1500, 2000, 2500, 3000, 3500, 4000, 5000, 6000,
-               12000, 20000, 32000, 50000, 80000]
+BUILD_POWER = [5000, 6000, 8000, 10000, 12000, 15000, 18000, 20000, 25000, 30000, 40000,
+               100000, 200000, 350000, 600000, 1000000]
 BUILD_COOL = [600, 600, 900, 900, 1200, 1200, 1500, 1500, 1800, 1800, 2400,
               1800, 2700, 3600, 5400, 7200]
 # draw weights of buildings 1 to 11; 12 to 16 share the weight of building 11
@@ -108,16 +149,16 @@ BUILD_PICK = [10, 8, 8, 6, 10, 6, 6, 6, 12, 6, 6]
 
 # id: (price kind, price)
 COSTUMES = {
-    1: ("COIN", 300000),
-    2: ("COIN", 1500000),
+    1: ("COIN", 200000),
+    2: ("COIN", 3000000),
     3: ("RUBY", 300),
-    4: ("COIN", 8000000),
+    4: ("CONTRACT", 8),
     5: ("RUBY", 500),
-    6: ("RUBY", 2500),
+    6: ("CONTRACT", 400),
     7: ("RUBY", 100),
-    8: ("COIN", 60000000),
-    9: ("CONTRACT", 600),
-    10: ("CONTRACT", 1600),
+    8: ("CONTRACT", 20),
+    9: ("CONTRACT", 1000),
+    10: ("CONTRACT", 3000),
 }
 
 # ---------------------------------------------------------------- store
@@ -148,7 +189,7 @@ def skill_rows(skill_id):
     rows = []
     for level in range(0, BUFF_TOP + 1):
         lock = buff_lock(skill_id, level)
-        cost = BUFF_COST_FACTOR * hero_cost(lock)
+        cost = round(BUFF_COST_FACTOR * hero_cost(lock))
         if level == 0:
             rows.append([0, cost, 0, 0, 0, lock])
         else:
@@ -268,7 +309,8 @@ def main():
     write(args.out, all_tables)
     print(f"wrote {len(all_tables)} tables; skill price total {skill_total:,}, ally price total {ally_total:,}")
     if args.report:
-        import economy_sim  # noqa: E402  (kept beside this file)
+        sys.path.insert(0, here)
+        import economy_sim  # kept beside this file
         economy_sim.report(sys.modules[__name__])
 
 

@@ -2,7 +2,7 @@
 """Writes the game's item and balance tables under resources/CSV and, with --report, prints the
 pacing of a simulated player against the milestones the economy is designed for.
 
-Usage: tools/make_tables.py [--out RESOURCES_DIR] [--report]
+Usage: tools/make_tables.py [--out RESOURCES_DIR] [--check] [--report]
 
 Every number of the shipped tables comes from the curves below; edit them here, never the CSV
 files. docs/balance.md explains the curves and shows the --report table.
@@ -19,14 +19,12 @@ import sys
 
 HERO_TOP = 200
 HERO_BUDGET = 1_300_000_000  # all hero levels together; the record sums skill prices in 32 bits
-
-
 WALL_LEVEL = 85  # coin power grows fast up to here (bosses), slowly after (the rebirth wall)
 
 
 def hero_power(level):
-    """Coin power of a catch at this hero level: 60 taps of it beat the field 2 boss near
-    level 30 and the field 6 boss at level 85; past that each level adds only a little."""
+    """Coin power of a catch at this hero level: 60 taps of it beat the field 2 boss from level
+    31 and the field 6 boss from level 84; past the wall each level adds only a little."""
     if level <= 0:
         return 0
     if level <= WALL_LEVEL:
@@ -36,7 +34,7 @@ def hero_power(level):
 
 def hero_pace(level):
     """Target play time in seconds to reach `level` on a first run: 5 min to 10, 35 min to 30,
-    1 h to 50, about 6 h to 100."""
+    1.3 h to 50, 3 h to 85."""
     return 39.3 * level * math.exp(0.032 * level)
 
 
@@ -74,8 +72,8 @@ def hero_cost(level):
 # ---------------------------------------------------------------- skills 2 to 5 (timed buffs)
 
 BUFF_TOP = 20
-# id: (name, hero level to learn, hero levels between level locks, learn price factor,
-#      power(level), time(level), cooltime(level))
+# id: (name, hero level to learn, hero levels between level locks,
+#      power(level), seconds it lasts(level), cool time(level))
 BUFFS = {
     2: ("auto", 8, 6, lambda l: 0, lambda l: 20 + 4 * l, lambda l: 600 - 10 * l),
     3: ("zone", 12, 6, lambda l: 20 + 5 * l, lambda l: 25 + 3 * l, lambda l: 300 - 5 * l),
@@ -99,8 +97,8 @@ ALLY_TOP = 30
 ALLY_COUNT = 15
 ALLY_COOL = [3, 4, 5, 6, 7, 8, 10, 12, 14, 16, 18, 20, 24, 28, 32]
 # Allies 1 to 10 can be hired from the start, each 2.25 times the price of the one before;
-# allies 11 to 15 are unlocked by the bosses of fields 2 to 6 and come cheaper and stronger than
-# their era would suggest, as the boss's reward.
+# allies 11 to 15 are unlocked by the bosses of fields 2 to 6 and cost only 1.6 times the one
+# before, so a boss win makes its ally affordable at once.
 ALLY_HIRE = [round(30 * 2.25 ** i) for i in range(10)] + [round(30 * 2.25 ** 9 * 1.6 ** i) for i in range(1, 6)]
 ALLY_COST_GROWTH = 1.08
 # payback of a hire in seconds of the ally's own income
@@ -285,27 +283,51 @@ def check(all_tables):
     return skill_total, ally_total
 
 
+def csv_text(header, rows):
+    buf = io.StringIO()
+    writer = csv.writer(buf, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
+    writer.writerow(header)
+    for row in rows:
+        writer.writerow(row)
+    return buf.getvalue()
+
+
 def write(root, all_tables):
     for name, (header, rows) in all_tables.items():
         path = os.path.join(root, name + ".csv")
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        buf = io.StringIO()
-        writer = csv.writer(buf, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
-        writer.writerow(header)
-        for row in rows:
-            writer.writerow(row)
         with open(path, "w", encoding="utf-8", newline="") as f:
-            f.write(buf.getvalue())
+            f.write(csv_text(header, rows))
+
+
+def stale(root, all_tables):
+    """Names of the tables whose file under `root` differs from what the curves give."""
+    out = []
+    for name, (header, rows) in all_tables.items():
+        try:
+            with open(os.path.join(root, name + ".csv"), encoding="utf-8", newline="") as f:
+                current = f.read()
+        except OSError:
+            current = None
+        if current != csv_text(header, rows):
+            out.append(name)
+    return out
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(here, "..", "resources"))
+    parser.add_argument("--check", action="store_true", help="only verify that the files match the curves")
     parser.add_argument("--report", action="store_true", help="print the simulated pacing")
     args = parser.parse_args()
     all_tables = tables()
     skill_total, ally_total = check(all_tables)
+    if args.check:
+        differ = stale(args.out, all_tables)
+        for name in differ:
+            print(f"{name}.csv differs from tools/make_tables.py: edit the generator and rerun it")
+        sys.exit(1 if differ else 0)
     write(args.out, all_tables)
     print(f"wrote {len(all_tables)} tables; skill price total {skill_total:,}, ally price total {ally_total:,}")
     if args.report:

@@ -21,16 +21,23 @@ class ShippedTables : public ::testing::Test {
  protected:
   void SetUp() override {
     CaptureStderr();
-    ASSERT_TRUE(CSVData::LoadDataAll());
-    ASSERT_TRUE(BalanceManager::LoadDataAll());
-    errors_ = GetCapturedStderr();
-    ASSERT_EQ(errors_, "");
+    const bool items = CSVData::LoadDataAll();
+    const bool balance = BalanceManager::LoadDataAll();
+    const std::string errors = GetCapturedStderr();
+    ASSERT_TRUE(items && balance) << errors;
+    ASSERT_EQ(errors, "");
+    // Every lookup of the test body must be answered without a data error.
     CaptureStderr();
+    capturing_ = true;
   }
-  void TearDown() override { EXPECT_EQ(GetCapturedStderr(), "") << "a lookup reported a data error"; }
+  void TearDown() override {
+    if (capturing_) {
+      EXPECT_EQ(GetCapturedStderr(), "") << "a lookup reported a data error";
+    }
+  }
 
  private:
-  std::string errors_;
+  bool capturing_ = false;
 };
 
 TEST_F(ShippedTables, ItemCataloguesAnswerEveryID) {

@@ -1,5 +1,6 @@
 // One frame of a full screen of widgets: bars, a clipped scrolling list of rows with labels,
-// buttons and progress bars, a tab bar of toggles, and running tweens. Reports the time per
+// buttons and progress bars, a tab bar of toggles, running tweens and live particles (drawn
+// just in front of a list row's button). Reports the time per
 // frame and the heap allocations per frame once warm (operator new is counted in this binary).
 
 // The counting operator new below hands out malloc memory and its delete frees it; GCC cannot
@@ -17,6 +18,7 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -82,12 +84,27 @@ rk::Button& AddButton(rk::GameObject& parent, const std::string& name, glm::vec2
 
 /// The game screen's bands, full of widgets.
 struct Screen {
+  rk::EmitterDesc sparkles;  // declared first: it outlives the engine's particle systems
   rk::NullBackend backend;
   rk::Engine engine{backend, 1};
   rk::ScrollView* list = nullptr;
   std::size_t widgets = 0;
 
-  explicit Screen(int tweens) {
+  /// Two looping emitters of about `particles` live particles in all.
+  static rk::EmitterDesc Sparkles(int particles) {
+    rk::EmitterDesc d;
+    d.sprite = "fx_star";
+    d.loop = true;
+    d.duration = 1.f;
+    d.life = {2.f, 2.f};
+    d.rate = static_cast<float>(particles) / 4.f;  // per emitter: rate x life = particles / 2
+    d.maxParticles = particles;
+    d.speed = {40.f, 80.f};
+    d.gravity = {0.f, -30.f};
+    return d;
+  }
+
+  Screen(int tweens, int particles) : sparkles(Sparkles(particles)) {
     rk::GameObject& root = engine.CreateObject("SceneGame");
     // Top bar: currencies and five menu buttons.
     rk::GameObject& top = root.AddChild("TopUI");
@@ -142,6 +159,16 @@ struct Screen {
       AddButton(row, "btn_levelup", {260, 0}, {150, 80}, 3);
     }
     list = &listObject.AddComponent<rk::ScrollView>();
+    if (particles > 0) {
+      rk::Drawable* button = content.Find("ListItemAlly1/btn_levelup")->GetComponent<rk::Drawable>();
+      for (int i = 0; i < 2; ++i) {
+        rk::GameObject& fx = stage.AddChild("M_2D_Star_01");
+        fx.SetLocalPosition({i * 200.f - 100.f, 0.f, 0.f});
+        rk::ParticleSystem& ps = fx.AddComponent<rk::ParticleSystem>();
+        ps.SetEmitter(sparkles);
+        ps.PlaceAt(button, rk::Drawable::Side::Front);
+      }
+    }
     // Tab bar: six toggles in one group.
     rk::GameObject& bottom = root.AddChild("BotUI");
     bottom.AddComponent<rk::Panel>().SetDepth(10);
@@ -159,43 +186,53 @@ struct Screen {
   }
 };
 
+/// A finger dragging the list up and down, with a press and release every second.
+void Finger(Screen& screen, int frame) {
+  using T = rk::InputEvent::Type;
+  const int phase = frame % 60;
+  const float y = phase < 30 ? phase * 6.f : (60 - phase) * 6.f;
+  const glm::vec2 at{360.f, 300.f + y};
+  if (phase == 0)
+    screen.backend.Push(rk::InputEvent::Pointer(T::PointerDown, at));
+  else if (phase == 59)
+    screen.backend.Push(rk::InputEvent::Pointer(T::PointerUp, at));
+  else
+    screen.backend.Push(rk::InputEvent::Pointer(T::PointerMove, at));
+}
+
 void RunFrames(benchmark::State& state, Screen& screen, bool drag) {
-  float y = 0.f;
   int frame = 0;
+  for (; drag && frame < 240; ++frame) {  // warm the drag path too
+    Finger(screen, frame);
+    screen.engine.Step(1.f / 60.f);
+  }
   const std::size_t before = g_allocations.load();
   for (auto _ : state) {
-    if (drag) {
-      // A finger dragging the list up and down, with a press and release every second.
-      const int phase = frame % 60;
-      const glm::vec2 at{0.f, 300.f + y};
-      using T = rk::InputEvent::Type;
-      if (phase == 0)
-        screen.backend.Push(rk::InputEvent::Pointer(T::PointerDown, at));
-      else if (phase == 59)
-        screen.backend.Push(rk::InputEvent::Pointer(T::PointerUp, at));
-      else
-        screen.backend.Push(rk::InputEvent::Pointer(T::PointerMove, at));
-      y = phase < 30 ? y + 6.f : y - 6.f;
-    }
+    if (drag) Finger(screen, frame);
     screen.engine.Step(1.f / 60.f);
     ++frame;
   }
   const double allocations = static_cast<double>(g_allocations.load() - before);
   state.counters["allocs/frame"] = allocations / static_cast<double>(state.iterations());
   state.counters["draw_items"] = static_cast<double>(screen.widgets);
+  std::size_t live = 0;
+  for (const auto& item : screen.engine.Frame().order)
+    live += item.kind == rk::DrawItem::Kind::Particle ? 1 : 0;
+  state.counters["particles"] = static_cast<double>(live);
 }
 
 void BM_UiFrame(benchmark::State& state) {
-  Screen screen(static_cast<int>(state.range(0)));
+  Screen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   RunFrames(state, screen, false);
 }
 
 void BM_UiFrameDragging(benchmark::State& state) {
-  Screen screen(static_cast<int>(state.range(0)));
+  Screen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   RunFrames(state, screen, true);
 }
 
 }  // namespace
 
-BENCHMARK(BM_UiFrame)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UiFrameDragging)->Arg(50)->Unit(benchmark::kMicrosecond);
+// Arguments: running tweens, live particles.
+BENCHMARK(BM_UiFrame)->Args({0, 0})->Args({50, 0})->Args({50, 200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiFrameDragging)->Args({50, 200})->Unit(benchmark::kMicrosecond);

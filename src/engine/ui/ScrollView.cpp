@@ -9,7 +9,10 @@
 
 namespace rk {
 
-void ScrollView::SetContent(GameObject* content) { content_ = content; }
+void ScrollView::SetContent(GameObject* content) {
+  content_ = content;
+  boundsFrame_ = 0;
+}
 
 GameObject* ScrollView::Content() const {
   if (GameObject* c = content_.Get()) return c;
@@ -32,6 +35,14 @@ Rect ScrollView::ViewBounds() const {
 }
 
 Rect ScrollView::ContentBounds() const {
+  const std::uint64_t frame = Time::FrameCount();
+  if (boundsFrame_ == frame && frame != 0) return bounds_;
+  bounds_ = MeasureContent();
+  boundsFrame_ = frame;
+  return bounds_;
+}
+
+Rect ScrollView::MeasureContent() const {
   const GameObject* content = Content();
   if (!content) return Rect::FromCenter(ViewBounds().Center(), glm::vec2(0.f));
   scratch_.clear();
@@ -78,6 +89,8 @@ void ScrollView::MoveContent(glm::vec2 delta) {
   const Transform2D parent = Transform2D::Of(GetGameObject());
   const glm::vec2 local = parent.Inverse(parent.position + delta);
   content->SetLocalPosition(content->LocalPosition() + glm::vec3(local, 0.f));
+  bounds_.min += delta;
+  bounds_.max += delta;
 }
 
 void ScrollView::ResetPosition() {

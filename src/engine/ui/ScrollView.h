@@ -43,7 +43,8 @@ class ScrollView : public Collider {
   bool IsMoving() const { return moving_; }
   glm::vec2 Velocity() const { return velocity_; }
 
-  /// World bounds of the view (the panel's clip) and of the content's widgets.
+  /// World bounds of the view (the panel's clip) and of the content's widgets (measured once a
+  /// frame, then moved along with the content).
   Rect ViewBounds() const;
   Rect ContentBounds() const;
 
@@ -57,6 +58,7 @@ class ScrollView : public Collider {
 
  private:
   glm::vec2 Mask(glm::vec2 v) const;
+  Rect MeasureContent() const;
   /// The offset that brings the content back inside the view (zero when it is inside).
   glm::vec2 Overshoot() const;
 
@@ -67,6 +69,9 @@ class ScrollView : public Collider {
   glm::vec2 velocity_{0.f};
   glm::vec2 frameDrag_{0.f};  // drag travel since the last Update
   mutable std::vector<Widget*> scratch_;
+  // Content bounds are measured once a frame and moved along with the content after that.
+  mutable Rect bounds_;
+  mutable std::uint64_t boundsFrame_ = 0;
 };
 
 }  // namespace rk

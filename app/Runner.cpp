@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Report.h"
+#include "SaveCommands.h"
 #include "engine/Engine.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackends.h"
@@ -85,6 +86,7 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
   rk::Backend& backend = *backendPtr;
   ScreenshotTaker screenshot(options);
   rk::Engine engine(backend, options.seed.value_or(SeedFromClock()));
+  OpenPlayerRecord(engine, options);
   RegisterScenes(engine);
   engine.LoadScene(std::string(kFirstScene));
   if (replay) rk::ScriptPlayer::Of(engine).Play(std::move(*replay));
@@ -104,6 +106,7 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
       return 1;
   }
   engine.BroadcastQuit();
+  SavePlayerRecord();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   if (options.report) {
@@ -134,6 +137,7 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay) {
   }
   ScreenshotTaker screenshot(options);
   rk::Engine engine(*window, options.seed.value_or(SeedFromClock()));
+  OpenPlayerRecord(engine, options);
   RegisterScenes(engine);
   engine.LoadScene(std::string(kFirstScene));
   if (replay) rk::ScriptPlayer::Of(engine).Play(std::move(*replay));
@@ -153,12 +157,15 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay) {
     window->Render();
   }
   engine.BroadcastQuit();
+  SavePlayerRecord();
   return 0;
 }
 
 }  // namespace
 
 int Run(const Options& options) {
+  if (options.exportSave) return ExportSave(options);
+  if (!options.importSaveFile.empty()) return ImportSave(options);
   std::optional<rk::InputScript> replay;
   if (!options.replayFile.empty() && !(replay = LoadReplay(options.replayFile))) return 1;
   if (options.headless) return RunHeadless(options, std::move(replay));

@@ -1,5 +1,6 @@
 #include "state/SaveDocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -20,100 +21,209 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
 
-Json Int64(std::int64_t v) {
-  if (v >= -kExactInDouble && v <= kExactInDouble) return v;
-  return std::to_string(v);
+/// Writes compact JSON straight into a string: a save runs often, and building a document
+/// tree first costs ten times as much.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+
+  Writer& Begin(char bracket) {
+    Separate();
+    out_ += bracket;
+    comma_ = false;
+    return *this;
+  }
+  Writer& End(char bracket) {
+    out_ += bracket;
+    comma_ = true;
+    return *this;
+  }
+  Writer& Key(std::string_view name) {
+    Separate();
+    out_ += '"';
+    out_ += name;  // member names are plain identifiers
+    out_ += "\":";
+    comma_ = false;
+    return *this;
+  }
+  Writer& Int(std::int64_t v) {
+    Separate();
+    char text[24];
+    out_.append(text, std::to_chars(text, text + sizeof text, v).ptr);
+    return Done();
+  }
+  /// A 64-bit integer a double cannot hold exactly goes as a string of digits.
+  Writer& Int64(std::int64_t v) {
+    if (v >= -kExactInDouble && v <= kExactInDouble) return Int(v);
+    return String(std::to_string(v));
+  }
+  Writer& Bool(bool v) {
+    Separate();
+    out_ += v ? "true" : "false";
+    return Done();
+  }
+  Writer& Double(double v) {
+    Separate();
+    if (!std::isfinite(v)) {
+      out_ += "null";
+      return Done();
+    }
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, v).ptr;
+    AppendReal(text, end);
+    return Done();
+  }
+  /// The shortest decimal that reads back as the same float (0.1f as 0.1, not as the double
+  /// it widens to); readers parse it as a double first, so that path is checked too.
+  Writer& Float(float f) {
+    if (!std::isfinite(f)) return Double(f);
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, f).ptr;
+    double back = 0;
+    if (std::from_chars(text, end, back).ec != std::errc{} || static_cast<float>(back) != f)
+      return Double(static_cast<double>(f));
+    Separate();
+    AppendReal(text, end);
+    return Done();
+  }
+  Writer& String(std::string_view s) {
+    Separate();
+    const bool plain = std::all_of(s.begin(), s.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != '"' &&
+             c != '\\';
+    });
+    if (plain) {
+      out_ += '"';
+      out_ += s;
+      out_ += '"';
+    } else {
+      // Escapes, and invalid UTF-8 from a player's text replaced rather than written unreadable.
+      out_ += Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    return Done();
+  }
+
+ private:
+  void Separate() {
+    if (comma_) out_ += ',';
+  }
+  Writer& Done() {
+    comma_ = true;
+    return *this;
+  }
+  void AppendReal(const char* begin, const char* end) {
+    out_.append(begin, end);
+    if (std::find_if(begin, end, [](char c) { return c == '.' || c == 'e'; }) == end) out_ += ".0";
+  }
+
+  std::string& out_;
+  bool comma_ = false;
+};
+
+void WriteSkill(Writer& w, const Skill& s) {
+  w.Begin('{');
+  w.Key("cooltime").Float(s.cooltime());
+  w.Key("levelLock").Int(s.levelLock());
+  w.Key("levelUpCost").Int(s.levelUpCost());
+  w.Key("power").Int(s.power());
+  w.Key("skilltime").Float(s.skilltime());
+  w.Key("ID").Int(s.ID);
+  w.Key("level").Int(s.level);
+  w.Key("remainTime").Float(s.remainTime);
+  w.Key("data").Begin('{');
+  w.Key("level").Int(s.data.level);
+  w.Key("levelCost").Int(s.data.levelCost);
+  w.Key("power").Int(s.data.power);
+  w.Key("time").Float(s.data.time);
+  w.Key("coolTime").Float(s.data.coolTime);
+  w.Key("levelLock").Int(s.data.levelLock);
+  w.End('}').End('}');
 }
 
-/// The shortest decimal that reads back as the same float (nlohmann would print the double
-/// the float widens to: 0.1f as 0.10000000149011612).
-Json Float(float f) {
-  if (!std::isfinite(f)) return static_cast<double>(f);
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, f);
-  double shortest = 0;
-  if (ec == std::errc{} && std::from_chars(text, end, shortest).ec == std::errc{} &&
-      static_cast<float>(shortest) == f)
-    return shortest;
-  return static_cast<double>(f);
+void WriteAlly(Writer& w, const Ally& a) {
+  w.Begin('{');
+  w.Key("cooltime").Float(a.cooltime());
+  w.Key("coinPower").Int(a.coinPower());
+  w.Key("levelUpCost").Int(a.levelUpCost());
+  w.Key("ID").Int(a.ID);
+  w.Key("level").Int(a.level);
+  w.Key("isLive").Bool(a.isLive);
+  w.Key("isLock").Bool(a.isLock);
+  w.Key("isPoison").Bool(a.isPoison);
+  w.Key("isSpace").Bool(a.isSpace);
+  w.Key("isSleep").Bool(a.isSleep);
+  w.Key("remainTime").Float(a.remainTime);
+  w.Key("poisonTime").Float(a.poisonTime);
+  w.Key("data").Begin('{');
+  w.Key("level").Int(a.data.level);
+  w.Key("levelCost").Int(a.data.levelCost);
+  w.Key("coinPower").Int(a.data.coinPower);
+  w.Key("coolTime").Float(a.data.coolTime);
+  w.End('}').End('}');
 }
 
-Json SkillJson(const Skill& s) {
-  Json j;
-  j["cooltime"] = Float(s.cooltime());
-  j["levelLock"] = s.levelLock();
-  j["levelUpCost"] = s.levelUpCost();
-  j["power"] = s.power();
-  j["skilltime"] = Float(s.skilltime());
-  j["ID"] = s.ID;
-  j["level"] = s.level;
-  j["remainTime"] = Float(s.remainTime);
-  Json d;
-  d["level"] = s.data.level;
-  d["levelCost"] = s.data.levelCost;
-  d["power"] = s.data.power;
-  d["time"] = Float(s.data.time);
-  d["coolTime"] = Float(s.data.coolTime);
-  d["levelLock"] = s.data.levelLock;
-  j["data"] = std::move(d);
-  return j;
+void WriteCostume(Writer& w, const Costume& c) {
+  w.Begin('{').Key("ID").Int(c.ID).Key("isEquip").Bool(c.isEquip).Key("isBuy").Bool(c.isBuy).End('}');
 }
 
-Json AllyJson(const Ally& a) {
-  Json j;
-  j["cooltime"] = Float(a.cooltime());
-  j["coinPower"] = a.coinPower();
-  j["levelUpCost"] = a.levelUpCost();
-  j["ID"] = a.ID;
-  j["level"] = a.level;
-  j["isLive"] = a.isLive;
-  j["isLock"] = a.isLock;
-  j["isPoison"] = a.isPoison;
-  j["isSpace"] = a.isSpace;
-  j["isSleep"] = a.isSleep;
-  j["remainTime"] = Float(a.remainTime);
-  j["poisonTime"] = Float(a.poisonTime);
-  Json d;
-  d["level"] = a.data.level;
-  d["levelCost"] = a.data.levelCost;
-  d["coinPower"] = a.data.coinPower;
-  d["coolTime"] = Float(a.data.coolTime);
-  j["data"] = std::move(d);
-  return j;
+void WriteField(Writer& w, const Field& f) {
+  w.Begin('{').Key("ID").Int(f.ID).Key("isClear").Bool(f.isClear).Key("isHere").Bool(f.isHere);
+  w.Key("isLock").Bool(f.isLock).End('}');
 }
 
-Json StatisticsJson(const Statistics& s) {
-  Json j;
-  j["TotalCoin"] = s.TotalCoin;
-  j["TotalGetRuby"] = s.TotalGetRuby;
-  j["TotalContract"] = s.TotalContract;
-  j["TotalRebirth"] = s.TotalRebirth;
-  j["TotalNewsPaper"] = s.TotalNewsPaper;
-  j["TotalGiftBox"] = s.TotalGiftBox;
-  j["TotalRich"] = s.TotalRich;
-  j["TotalLuckyBus"] = s.TotalLuckyBus;
-  j["TotalThief"] = s.TotalThief;
-  j["TotalLotto"] = s.TotalLotto;
-  j["TotalCat"] = s.TotalCat;
-  j["TotalBoost"] = s.TotalBoost;
-  j["TotalFever"] = s.TotalFever;
-  j["TotalPoison"] = s.TotalPoison;
-  j["TotalBomb"] = s.TotalBomb;
-  j["TopCombo"] = s.TopCombo;
-  j["TopLevel"] = s.TopLevel;
-  j["CoinPerSec"] = Int64(s.CoinPerSec);
-  j["StartTime"] = s.StartTime;
-  j["TotalPlayTime"] = s.TotalPlayTime;
-  j["LastSave"] = s.LastSave;
-  j["LoginCount"] = s.LoginCount;
-  return j;
+void WriteBuild(Writer& w, const Build& b) {
+  w.Begin('{').Key("ID").Int(b.ID).Key("level").Int(b.level).Key("remainTime").Float(b.remainTime).End('}');
 }
 
-template <typename T, typename Fn>
-Json Array(const RecordList<T>& list, Fn toJson) {
-  Json a = Json::array();
-  for (const auto& r : list) a.push_back(toJson(*r));
-  return a;
+void WriteAlbum(Writer& w, const Album& a) {
+  w.Begin('{')
+      .Key("ID")
+      .Int(a.ID)
+      .Key("isComplete")
+      .Bool(a.isComplete)
+      .Key("isReward")
+      .Bool(a.isReward)
+      .End('}');
+}
+
+void WriteAchievement(Writer& w, const Achievement& a) {
+  w.Begin('{').Key("Id").String(a.Id).Key("isComplete").Bool(a.isComplete).Key("isReward").Bool(a.isReward);
+  w.Key("kind").String(rk::EnumText(a.kind)).End('}');
+}
+
+void WriteStatistics(Writer& w, const Statistics& s) {
+  w.Begin('{');
+  w.Key("TotalCoin").String(s.TotalCoin);
+  w.Key("TotalGetRuby").Int(s.TotalGetRuby);
+  w.Key("TotalContract").Int(s.TotalContract);
+  w.Key("TotalRebirth").Int(s.TotalRebirth);
+  w.Key("TotalNewsPaper").Int(s.TotalNewsPaper);
+  w.Key("TotalGiftBox").Int(s.TotalGiftBox);
+  w.Key("TotalRich").Int(s.TotalRich);
+  w.Key("TotalLuckyBus").Int(s.TotalLuckyBus);
+  w.Key("TotalThief").Int(s.TotalThief);
+  w.Key("TotalLotto").Int(s.TotalLotto);
+  w.Key("TotalCat").Int(s.TotalCat);
+  w.Key("TotalBoost").Int(s.TotalBoost);
+  w.Key("TotalFever").Int(s.TotalFever);
+  w.Key("TotalPoison").Int(s.TotalPoison);
+  w.Key("TotalBomb").Int(s.TotalBomb);
+  w.Key("TopCombo").Int(s.TopCombo);
+  w.Key("TopLevel").Int(s.TopLevel);
+  w.Key("CoinPerSec").Int64(s.CoinPerSec);
+  w.Key("StartTime").Double(s.StartTime);
+  w.Key("TotalPlayTime").Double(s.TotalPlayTime);
+  w.Key("LastSave").Double(s.LastSave);
+  w.Key("LoginCount").Int(s.LoginCount);
+  w.End('}');
+}
+
+template <typename T>
+void WriteList(Writer& w, std::string_view name, const RecordList<T>& list,
+               void (*write)(Writer&, const T&)) {
+  w.Key(name).Begin('[');
+  for (const auto& r : list) write(w, *r);
+  w.End(']');
 }
 
 // ---------------------------------------------------------------- reading
@@ -462,49 +572,42 @@ const Members<SaveData>& SaveDataMembers() {
 }  // namespace
 
 std::string SaveDocument::Write(const SaveData& d) {
-  Json j;
-  j["homeName"] = d.homeName;
-  j["ruby"] = d.ruby;
-  j["coin"] = Int64(d.coin);
-  j["contract"] = d.contract;
-  j["rebirth"] = d.rebirth;
-  j["rebirthPoint"] = d.rebirthPoint;
-  j["clientVersion"] = Float(d.clientVersion);
-  j["serverTime"] = d.serverTime;
-  j["isFBLike"] = d.isFBLike;
-  j["isReview"] = d.isReview;
-  j["isNoAds"] = d.isNoAds;
-  j["isNoAds1"] = d.isNoAds1;
-  j["isNotification"] = d.isNotification;
-  j["isIntro"] = d.isIntro;
-  j["cps"] = Int64(d.cps);
-  j["combo"] = d.combo;
-  j["playTime"] = d.playTime;
-  j["lastUpdate"] = d.lastUpdate;
-  j["isBGM"] = d.isBGM;
-  j["isSFX"] = d.isSFX;
-  j["buffList"] = Array(d.buffList, SkillJson);
-  j["allyList"] = Array(d.allyList, AllyJson);
-  j["skillList"] = Array(d.skillList, SkillJson);
-  j["costumeList"] = Array(d.costumeList, [](const Costume& c) {
-    return Json{{"ID", c.ID}, {"isEquip", c.isEquip}, {"isBuy", c.isBuy}};
-  });
-  j["fieldList"] = Array(d.fieldList, [](const Field& f) {
-    return Json{{"ID", f.ID}, {"isClear", f.isClear}, {"isHere", f.isHere}, {"isLock", f.isLock}};
-  });
-  j["buildList"] = Array(d.buildList, [](const Build& b) {
-    return Json{{"ID", b.ID}, {"level", b.level}, {"remainTime", Float(b.remainTime)}};
-  });
-  j["albumList"] = Array(d.albumList, [](const Album& a) {
-    return Json{{"ID", a.ID}, {"isComplete", a.isComplete}, {"isReward", a.isReward}};
-  });
-  j["achievement"] = Array(d.achievement, [](const Achievement& a) {
-    return Json{
-        {"Id", a.Id}, {"isComplete", a.isComplete}, {"isReward", a.isReward}, {"kind", rk::EnumText(a.kind)}};
-  });
-  j["statistics"] = StatisticsJson(d.statistics);
-  // Texts from the player (the home's name) may hold anything; keep invalid UTF-8 writable.
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string out;
+  out.reserve(12 * 1024);
+  Writer w(out);
+  w.Begin('{');
+  w.Key("homeName").String(d.homeName);
+  w.Key("ruby").Int(d.ruby);
+  w.Key("coin").Int64(d.coin);
+  w.Key("contract").Int(d.contract);
+  w.Key("rebirth").Int(d.rebirth);
+  w.Key("rebirthPoint").Int(d.rebirthPoint);
+  w.Key("clientVersion").Float(d.clientVersion);
+  w.Key("serverTime").Double(d.serverTime);
+  w.Key("isFBLike").Bool(d.isFBLike);
+  w.Key("isReview").Bool(d.isReview);
+  w.Key("isNoAds").Bool(d.isNoAds);
+  w.Key("isNoAds1").Bool(d.isNoAds1);
+  w.Key("isNotification").Bool(d.isNotification);
+  w.Key("isIntro").Bool(d.isIntro);
+  w.Key("cps").Int64(d.cps);
+  w.Key("combo").Int(d.combo);
+  w.Key("playTime").Double(d.playTime);
+  w.Key("lastUpdate").String(d.lastUpdate);
+  w.Key("isBGM").Int(d.isBGM);
+  w.Key("isSFX").Int(d.isSFX);
+  WriteList(w, "buffList", d.buffList, WriteSkill);
+  WriteList(w, "allyList", d.allyList, WriteAlly);
+  WriteList(w, "skillList", d.skillList, WriteSkill);
+  WriteList(w, "costumeList", d.costumeList, WriteCostume);
+  WriteList(w, "fieldList", d.fieldList, WriteField);
+  WriteList(w, "buildList", d.buildList, WriteBuild);
+  WriteList(w, "albumList", d.albumList, WriteAlbum);
+  WriteList(w, "achievement", d.achievement, WriteAchievement);
+  w.Key("statistics");
+  WriteStatistics(w, d.statistics);
+  w.End('}');
+  return out;
 }
 
 SaveData SaveDocument::Read(std::string_view text) {

@@ -14,7 +14,9 @@
 namespace {
 
 int RunGame(const std::string& args) {
-  const std::string command = std::string("\"") + RUSKET_BINARY + "\" " + args + " 2>/dev/null";
+  static const rktest::TempDir data;  // the game's data directory for these runs, not the player's
+  const std::string command = std::string("\"") + RUSKET_BINARY + "\" --data-dir \"" + data.Path().string() +
+                              "\" " + args + " 2>/dev/null";
   return std::system(command.c_str());
 }
 

@@ -31,7 +31,8 @@ class MidGame {
     record_.coin = 123456789012;
     record_.TotalCoin = *rusket::BigInteger::Parse("98765432109876543210");
     for (std::size_t i = 0; i < record_.allyList.size(); ++i) record_.allyList[i]->SetData(int(i) + 1, 12);
-    for (std::size_t i = 0; i < record_.skillList.size(); ++i) record_.skillList[i]->SetData(int(i) + 1, i == 5 ? 1 : 8);
+    for (std::size_t i = 0; i < record_.skillList.size(); ++i)
+      record_.skillList[i]->SetData(int(i) + 1, i == 5 ? 1 : 8);
     for (int id = 1; id <= 8; ++id) rusket::Append(record_.buildList, rusket::Build{id, 3, 40.5f});
     for (int id = 1; id <= 20; ++id) rusket::Append(record_.albumList, rusket::Album{id, true, id % 2 == 0});
     for (int kind = 2; kind <= 4; ++kind) {

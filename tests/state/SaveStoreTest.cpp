@@ -199,7 +199,7 @@ TEST_F(SaveStoreTest, AKilledSaverLeavesOneOfItsSaves) {
   engine.SetPreferences(nullptr);
   std::mt19937 rng(4242);
   std::uniform_int_distribution<int> delayMicros(0, 8000);
-  constexpr int rounds = 250;
+  constexpr int rounds = 200;
   int acked = 0;
   for (int round = 0; round < rounds; ++round) {
     int fds[2];

@@ -84,7 +84,7 @@ constexpr glm::vec4 kGold{1.f, 0.86f, 0.35f, 1.f};
 
 }  // namespace
 
-void BuildGameScreenPreview(rk::GameObject& root) {
+rk::GameObject& BuildGameScreenPreview(rk::GameObject& root) {
   root.GetEngine().Frame().clearColor = {0.98f, 0.91f, 0.76f, 1.f};
 
   // Stage: background, counters, characters, belt.
@@ -198,6 +198,7 @@ void BuildGameScreenPreview(rk::GameObject& root) {
     AddSprite(bottom, tabs[i], tabs[i], x, 1220.f, 2, {56.f, 56.f});
   }
   AddSprite(bottom, "icon_notice", "icon_notice", 160.f, 1184.f, 3);
+  return stage;
 }
 
 }  // namespace rusket

@@ -9,6 +9,7 @@ class GameObject;
 
 namespace rusket {
 
-void BuildGameScreenPreview(rk::GameObject& root);
+/// Fills the game scene's root and returns the play field (the stage with the belt).
+rk::GameObject& BuildGameScreenPreview(rk::GameObject& root);
 
 }  // namespace rusket

@@ -4,13 +4,29 @@
 #include "engine/art/SpriteRecipe.h"
 #include "engine/ui/UISystem.h"
 #include "scenes/GameScreenPreview.h"
+#include "scenes/TitleScreens.h"
+#include "ui/Lark_Scene.h"
+#include "ui/SceneFlow.h"
 
 namespace rusket {
 
 void RegisterScenes(rk::Engine& engine) {
   rk::SpriteCatalogue::Load().ApplySizes(rk::UISystem::Of(engine).Sprites());
-  engine.RegisterScene("SceneGame",
-                       [](rk::Engine& e) { BuildGameScreenPreview(e.CreateObject("SceneGame")); });
+  engine.RegisterScene("SceneSplash",
+                       [](rk::Engine& e) { BuildSplashScreen(e.CreateObject("SceneSplash")); });
+  engine.RegisterScene("SceneManager",
+                       [](rk::Engine& e) { Lark_Scene::Create(e, Lark_Scene::SceneName::SceneTitle); });
+  engine.RegisterScene("SceneTitle", [](rk::Engine& e) { BuildTitleScreen(e.CreateObject("SceneTitle")); });
+  engine.RegisterScene("SceneGame", [](rk::Engine& e) {
+    // Wired while inactive, as an authored scene is: its shown handler sees its fields.
+    rk::GameObject& root = e.CreateObject("SceneGame");
+    root.SetActive(false);
+    rk::GameObject& playField = BuildGameScreenPreview(root);
+    SceneGame& scene = root.AddComponent<SceneGame>();
+    scene.root = &root;
+    scene.gameCamera = &playField;
+    root.SetActive(true);
+  });
 }
 
 }  // namespace rusket

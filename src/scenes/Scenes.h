@@ -9,8 +9,8 @@ class Engine;
 
 namespace rusket {
 
-/// The scene a run starts with.
-inline constexpr std::string_view kFirstScene = "SceneGame";
+/// The scene a run starts with: splash, then the manager (kept), the title and the game.
+inline constexpr std::string_view kFirstScene = "SceneSplash";
 
 void RegisterScenes(rk::Engine& engine);
 

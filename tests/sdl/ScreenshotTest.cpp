@@ -31,8 +31,9 @@ rk::sdl::Surface Shot(const rktest::TempDir& dir, const std::string& name, doubl
 TEST(ScreenshotTest, TwoMomentsGiveTwoFullDifferentPictures) {
   rk::sdl::Libraries libraries;
   rktest::TempDir dir;
-  const auto early = Shot(dir, "early.png", 0.5);
-  const auto late = Shot(dir, "late.png", 2.0);
+  // Both on the game screen (the splash and title come first).
+  const auto early = Shot(dir, "early.png", 2.0);
+  const auto late = Shot(dir, "late.png", 2.6);
   ASSERT_TRUE(early && late);
   for (SDL_Surface* s : {early.get(), late.get()}) {
     EXPECT_EQ(s->w, 720);

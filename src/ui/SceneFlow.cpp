@@ -1,0 +1,53 @@
+#include "ui/SceneFlow.h"
+
+#include <cstdio>
+
+#include "core/Defines.h"
+#include "data/BalanceManager.h"
+#include "data/CSVData.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Widget.h"
+#include "state/UserData.h"
+#include "ui/Lark_Scene.h"
+
+namespace rusket {
+
+void SceneSplash::Update() {
+  if (isFinish || !splash || splash->Alpha() > 0.f) return;
+  isFinish = true;
+  GetEngine().LoadScene("SceneManager");
+}
+
+void SceneTitle::Start() {
+  // A table that cannot be read is reported; the game goes on with what it has.
+  if (!BalanceManager::LoadDataAll()) std::fprintf(stderr, "rusket: a balance table could not be read\n");
+  if (!CSVData::LoadDataAll()) std::fprintf(stderr, "rusket: an item table could not be read\n");
+  UserData& user = UserData::Instance();
+  user.isBGM(user.isBGM());
+  user.isSFX(user.isSFX());
+  Defines::PlaySFX("Title");
+  // The game-service sign-in exists only on Android; everywhere else the title goes on at once.
+  GoGame();
+}
+
+void SceneTitle::GoGame() {
+  Defines::PlaySFX("TitleStart");
+  if (Lark_Scene* scenes = Lark_Scene::Instance()) scenes->Go(Lark_Scene::SceneName::SceneGame);
+}
+
+void SceneGame::OnEnable() {
+  if (gameCamera) gameCamera->SetActive(false);
+}
+
+void SceneGame::Start() {
+  if (root) root->SetActive(true);
+  StartRoutine(EnableCameraNextFrame());
+}
+
+rk::Routine SceneGame::EnableCameraNextFrame() {
+  co_await rk::NextFrame{};
+  if (gameCamera) gameCamera->SetActive(true);
+}
+
+}  // namespace rusket

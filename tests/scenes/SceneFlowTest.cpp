@@ -1,0 +1,50 @@
+// The run from the splash to the game, on the null backend.
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "scenes/Scenes.h"
+#include "ui/Lark_Scene.h"
+
+namespace {
+
+class SceneFlowTest : public ::testing::Test {
+ protected:
+  SceneFlowTest() {
+    rusket::RegisterScenes(engine_);
+    engine_.LoadScene(std::string(rusket::kFirstScene));
+  }
+  // Steps until the scene is active; false when it never comes within `seconds`.
+  bool StepUntil(std::string_view scene, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      engine_.Step(1.f / 60.f);
+      if (engine_.ActiveScene() == scene) return true;
+    }
+    return false;
+  }
+
+  rk::NullBackend backend_;
+  rk::Engine engine_{backend_, 1};
+};
+
+TEST_F(SceneFlowTest, SplashManagerTitleGameInOrder) {
+  ASSERT_TRUE(StepUntil("SceneSplash", 0.1));
+  ASSERT_TRUE(StepUntil("SceneManager", 3.0)) << "the splash fades and hands over";
+  ASSERT_TRUE(StepUntil("SceneTitle", 1.0));
+  ASSERT_TRUE(StepUntil("SceneGame", 1.0)) << "off Android the title goes straight on";
+  EXPECT_NE(engine_.Find("SceneManager"), nullptr) << "the manager survives the switches";
+  ASSERT_NE(rusket::Lark_Scene::Instance(), nullptr);
+  EXPECT_EQ(backend_.NullSound().Effects(), (std::vector<std::string>{"Title", "TitleStart"}));
+}
+
+TEST_F(SceneFlowTest, PlayFieldIsDrawnFromTheGameSceneSecondFrame) {
+  ASSERT_TRUE(StepUntil("SceneGame", 5.0));
+  rk::GameObject* field = engine_.Find("SceneGame/Stage");
+  ASSERT_NE(field, nullptr);
+  EXPECT_FALSE(field->ActiveSelf()) << "first frame";
+  engine_.Step(1.f / 60.f);
+  EXPECT_TRUE(field->ActiveSelf()) << "second frame";
+}
+
+}  // namespace

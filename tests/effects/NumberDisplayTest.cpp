@@ -137,40 +137,52 @@ TEST_F(NumberDisplayTest, ALongRollEndsOnTheExactBalance) {
   EXPECT_EQ(label->Text(), "5123456789");
 }
 
-TEST_F(NumberDisplayTest, CountersPopFromThePoolAndGoBackWhenTheirClipEnds) {
+template <typename Counter, typename Item>
+void PopCounters(rk::Engine& engine, const char* clip) {
   rk::GameObject& ui = engine.CreateObject("SceneGame");
   rusket::PoolManager& pool = ui.AddChild("counterPool").AddComponent<rusket::PoolManager>();
-  pool.prefabs = {"CoinCounterItem", [](rk::GameObject& go) {
+  pool.prefabs = {"CounterItem", [clip](rk::GameObject& go) {
                     rk::GameObject& count = go.AddChild("n_Count");
                     count.AddComponent<rk::Label>();
                     NumberUI& number = count.AddComponent<NumberUI>();
                     number.format = Fmt::Comma;
                     number.frontText = "+ ";
                     auto& anim = go.AddComponent<rk::Animator>();
-                    anim.AddClip("CoinCounter");
-                    auto& item = go.AddComponent<rusket::CoinCounterItem>();
+                    anim.AddClip(clip);
+                    auto& item = go.AddComponent<Item>();
                     item.n_Count = &number;
                     item.anim = &anim;
                     item.animEvent = &go.AddComponent<rusket::AnimationEventListener>();
                   }};
-  rusket::CoinCounter& counter = ui.AddComponent<rusket::CoinCounter>();
+  Counter& counter = ui.AddComponent<Counter>();
   counter.counterPool = &pool;
-  engine.Step(0.02f);  // Start registers the listener
+  const auto run = [&](float seconds) {
+    for (float t = 0.f; t < seconds - 1e-4f; t += 0.02f) engine.Step(0.02f);
+  };
+  run(0.02f);  // Start registers the listener
 
-  rusket::EventManager::Broadcast(rusket::CoinCounter::EVENT::SHOW, glm::vec3(100.f, 200.f, 0.f), 1234);
-  rusket::EventManager::Broadcast(rusket::CoinCounter::EVENT::SHOW, glm::vec3(-50.f, 0.f, 0.f), 5);
+  rusket::EventManager::Broadcast(Counter::EVENT::SHOW, glm::vec3(100.f, 200.f, 0.f), 1234);
+  rusket::EventManager::Broadcast(Counter::EVENT::SHOW, glm::vec3(-50.f, 0.f, 0.f), 5);
   EXPECT_EQ(pool.GetCount(true), 2) << "two on screen at once";
   rk::GameObject* first = pool.GetList()[0].Get();
   EXPECT_EQ(first->Find("n_Count")->GetComponent<rk::Label>()->Text(), "+ 1,234");
-  Run(0.5f, 0.02f);
+  run(0.5f);
   EXPECT_NEAR(first->Position().x, 100.f, 1e-3f);
   EXPECT_GT(first->Position().y, 200.f) << "it rises from where it was shown";
-  Run(0.6f, 0.02f);
+  run(1.f);
   EXPECT_EQ(pool.GetCount(true), 0) << "back in the pool after FinishAnim";
   EXPECT_FALSE(first->ActiveSelf());
-  rusket::EventManager::Broadcast(rusket::CoinCounter::EVENT::SHOW, glm::vec3(0.f), 7);
+  rusket::EventManager::Broadcast(Counter::EVENT::SHOW, glm::vec3(0.f), 7);
   EXPECT_EQ(pool.GetCount(false), 2) << "reused, nothing made";
   EXPECT_EQ(pool.GetCount(true), 1);
+}
+
+TEST_F(NumberDisplayTest, CoinCountersPopFromThePoolAndGoBackWhenTheirClipEnds) {
+  PopCounters<rusket::CoinCounter, rusket::CoinCounterItem>(engine, "CoinCounter");
+}
+
+TEST_F(NumberDisplayTest, DoubleCountersDoTheSame) {
+  PopCounters<rusket::DoubleCounter, rusket::DoubleCounterItem>(engine, "DoubleCounter");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 //
 // Overflow:
 //   ResizeFreely  one line per '\n', the widget takes the text's size;
-//   ResizeHeight  wraps at the maximum width (SetMaxWidth; the widget's width when unset) and
-//                 grows in height; the width becomes that of the longest line;
+//   ResizeHeight  wraps and grows in height: at the widget's width, which stays; or, with
+//                 SetMaxWidth, at that width, and the widget takes the longest line's width;
 //   Shrink        wraps at the widget's width and scales the text down until it fits the size.
 // A label bound to a localisation key (SetKey) shows that key's text and follows language changes.
 

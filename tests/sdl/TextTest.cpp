@@ -64,7 +64,7 @@ class FontTest : public ::testing::Test {
   // Code points of `text` that the font chosen for them cannot draw.
   static std::u32string Missing(const std::string& text) {
     std::u32string missing;
-    for (const rk::TextRun& run : fonts_->Runs(text))
+    for (const rk::ScriptRun& run : fonts_->Runs(text))
       for (const char32_t c : rk::DecodeUtf8(run.utf8))
         if (c != U'\n' && c != 0x200B && c != 0xFE0F && !fonts_->Provides(run.family, c))
           missing.push_back(c);

@@ -77,7 +77,7 @@ std::string EncodeUtf8(std::u32string_view text) {
   return out;
 }
 
-std::vector<TextRun> SplitRuns(std::string_view utf8) {
+std::vector<ScriptRun> SplitRuns(std::string_view utf8) {
   const std::u32string text = DecodeUtf8(utf8);
   bool rtlLine = false;
   for (const char32_t c : text) {
@@ -104,7 +104,7 @@ std::vector<TextRun> SplitRuns(std::string_view utf8) {
     pieces.back().text.push_back(c);
   }
 
-  std::vector<TextRun> runs;
+  std::vector<ScriptRun> runs;
   runs.reserve(pieces.size());
   for (Piece& p : pieces) {
     // In a right-to-left line, spaces at the end of a left-to-right piece separate it from the

@@ -23,7 +23,7 @@ bool IsNeutral(char32_t c);
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);
 
-struct TextRun {
+struct ScriptRun {
   FontFamily family = FontFamily::Sans;
   std::string utf8;
   bool rightToLeft = false;
@@ -31,6 +31,6 @@ struct TextRun {
 
 /// Runs in visual order (left to right on screen) for one line of text. A line whose first
 /// strong character is Arabic is a right-to-left line: its runs are laid out from the right.
-std::vector<TextRun> SplitRuns(std::string_view utf8);
+std::vector<ScriptRun> SplitRuns(std::string_view utf8);
 
 }  // namespace rk

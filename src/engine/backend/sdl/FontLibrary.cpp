@@ -130,14 +130,14 @@ bool FontLibrary::Provides(FontFamily family, char32_t c) {
   return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
 }
 
-std::vector<TextRun> FontLibrary::Runs(std::string_view utf8) {
-  std::vector<TextRun> out;
-  for (TextRun& run : SplitRuns(utf8)) {
+std::vector<ScriptRun> FontLibrary::Runs(std::string_view utf8) {
+  std::vector<ScriptRun> out;
+  for (ScriptRun& run : SplitRuns(utf8)) {
     if (run.family == FontFamily::Sans) {
       out.push_back(std::move(run));
       continue;
     }
-    std::vector<TextRun> pieces;  // logical order
+    std::vector<ScriptRun> pieces;  // logical order
     std::u32string piece;
     bool pieceOwn = true;
     auto flush = [&] {
@@ -154,12 +154,12 @@ std::vector<TextRun> FontLibrary::Runs(std::string_view utf8) {
     }
     flush();
     if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
-    for (TextRun& p : pieces) out.push_back(std::move(p));
+    for (ScriptRun& p : pieces) out.push_back(std::move(p));
   }
   return out;
 }
 
-int FontLibrary::RunWidth(const TextRun& run, int pixels) {
+int FontLibrary::RunWidth(const ScriptRun& run, int pixels) {
   TTF_Font* font = Get(run.family, pixels);
   int w = 0, h = 0;
   if (!font || TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h) != 0) return 0;
@@ -175,7 +175,7 @@ float FontLibrary::LineWidth(std::string_view utf8, float fontSize) {
   key += utf8;
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   float width = 0.f;
-  for (const TextRun& run : Runs(utf8)) width += static_cast<float>(RunWidth(run, pixels));
+  for (const ScriptRun& run : Runs(utf8)) width += static_cast<float>(RunWidth(run, pixels));
   width *= fontSize / static_cast<float>(pixels);
   if (widths_.size() > 8192) widths_.clear();  // layout asks again for the few it needs
   widths_.emplace(std::move(key), width);

@@ -40,11 +40,11 @@ class FontLibrary final : public TextMetrics {
 
   /// The runs of one line in visual order, each in a face that has its glyphs: characters a
   /// script's face lacks (Thai and Arabic faces have little punctuation) move to the sans face.
-  std::vector<TextRun> Runs(std::string_view utf8);
+  std::vector<ScriptRun> Runs(std::string_view utf8);
 
   float LineWidth(std::string_view utf8, float fontSize) override;
   /// Width of one run in pixels when drawn at `pixels`.
-  int RunWidth(const TextRun& run, int pixels);
+  int RunWidth(const ScriptRun& run, int pixels);
 
  private:
   enum class Cjk { Sc, Tc, Jp, Kr };

@@ -119,7 +119,7 @@ void FrameRenderer::DrawQuadItem(const DrawQuad& q, const Viewport& view) {
   const double angle = -q.rotationDeg;
   if (sliced &&
       (std::abs(dst.w - s.rect.w * view.scale) > 0.5f || std::abs(dst.h - s.rect.h * view.scale) > 0.5f)) {
-    DrawSliced(tex, s, dst, angle);
+    DrawSliced(tex, s, dst, view.scale);
     return;
   }
   const SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};  // rotation stays about the quad's centre
@@ -133,15 +133,16 @@ void FrameRenderer::DrawQuadItem(const DrawQuad& q, const Viewport& view) {
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
-void FrameRenderer::DrawSliced(SDL_Texture* tex, const SpriteAtlas::Sprite& s, const SDL_FRect& dst, double) {
+void FrameRenderer::DrawSliced(SDL_Texture* tex, const SpriteAtlas::Sprite& s, const SDL_FRect& dst,
+                               float scale) {
+  // Corners keep their design size, shrinking only when the quad is smaller than two borders.
   const int b = std::min({s.slice, s.rect.w / 2, s.rect.h / 2});
-  const float scale = dst.h > 0 ? std::min(1.f, std::min(dst.w, dst.h) / (2.f * b)) : 1.f;
-  const float db = static_cast<float>(b) * scale;
-  const float dbScaled = std::min(db * 1.f, db);
+  const float border = static_cast<float>(b) * scale;
+  const float db = std::min(border, std::min(dst.w, dst.h) / 2.f);
   const std::array<int, 4> sx = {s.rect.x, s.rect.x + b, s.rect.x + s.rect.w - b, s.rect.x + s.rect.w};
   const std::array<int, 4> sy = {s.rect.y, s.rect.y + b, s.rect.y + s.rect.h - b, s.rect.y + s.rect.h};
-  const std::array<float, 4> dx = {dst.x, dst.x + dbScaled, dst.x + dst.w - dbScaled, dst.x + dst.w};
-  const std::array<float, 4> dy = {dst.y, dst.y + dbScaled, dst.y + dst.h - dbScaled, dst.y + dst.h};
+  const std::array<float, 4> dx = {dst.x, dst.x + db, dst.x + dst.w - db, dst.x + dst.w};
+  const std::array<float, 4> dy = {dst.y, dst.y + db, dst.y + dst.h - db, dst.y + dst.h};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       const SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
@@ -216,7 +217,7 @@ void FrameRenderer::DrawTextItem(const DrawText& t, const Viewport& view) {
     const std::string_view line = rest.substr(0, nl);
     const float baseline = lineTop + (lineHeight - height) / 2.f + ascent;
     float x = origin.x;
-    for (const TextRun& run : fonts_.Runs(line)) {
+    for (const ScriptRun& run : fonts_.Runs(line)) {
       const TextRenderer::Run r = text_.Get(run, pixels);
       if (!r.texture) continue;
       const SDL_FRect dst{x, baseline - static_cast<float>(r.ascent), static_cast<float>(r.width),

@@ -36,7 +36,7 @@ class FrameRenderer {
   void DrawTextItem(const DrawText& t, const Viewport& view);
   void DrawParticleItem(const DrawParticle& p, const Viewport& view);
   void DrawRadial(SDL_Texture* tex, const SDL_Rect& src, const DrawQuad& q, const Viewport& view);
-  void DrawSliced(SDL_Texture* tex, const SpriteAtlas::Sprite& s, const SDL_FRect& dst, double angle);
+  void DrawSliced(SDL_Texture* tex, const SpriteAtlas::Sprite& s, const SDL_FRect& dst, float scale);
 
   SDL_Renderer* renderer_;
   SpriteAtlas& atlas_;

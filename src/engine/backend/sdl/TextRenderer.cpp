@@ -7,7 +7,7 @@ namespace rk::sdl {
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes)
     : renderer_(renderer), fonts_(fonts), budget_(budgetBytes) {}
 
-TextRenderer::Run TextRenderer::Get(const TextRun& run, int pixels) {
+TextRenderer::Run TextRenderer::Get(const ScriptRun& run, int pixels) {
   if (run.utf8.empty()) return {};
   std::string key = std::to_string(static_cast<int>(run.family)) + ':' + std::to_string(pixels) + ':';
   // The CJK face follows the language, so a run's look depends on it.

@@ -23,7 +23,7 @@ class TextRenderer {
     int ascent = 0;
   };
   /// The run at a pixel size; a null texture for an empty run or a missing font.
-  Run Get(const TextRun& run, int pixels);
+  Run Get(const ScriptRun& run, int pixels);
 
   std::size_t CachedRuns() const { return entries_.size(); }
   std::size_t CachedBytes() const { return bytes_; }

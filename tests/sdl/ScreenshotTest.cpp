@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include <SDL_image.h>
@@ -49,6 +50,19 @@ TEST(ScreenshotTest, AScreenshotAfterTheRunIsRefused) {
   rktest::TempDir dir;
   EXPECT_NE(RunGame("--headless --seconds 1 --screenshot \"" + (dir / "x.png").string() + "\" --at 5"), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
+}
+
+TEST(WindowTest, WithoutADisplayTheProgramSaysSoAndPointsToHeadless) {
+  rktest::TempDir dir;
+  const auto log = dir / "stderr.txt";
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"" +
+                              std::string(RUSKET_BINARY) + "\" --data-dir \"" + (dir / "data").string() +
+                              "\" 2>\"" + log.string() + "\"";
+  EXPECT_NE(std::system(command.c_str()), 0);
+  std::ifstream in(log);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("no display"), std::string::npos) << text;
+  EXPECT_NE(text.find("--headless --seconds"), std::string::npos) << text;
 }
 
 TEST(ScreenshotTest, AnUnwritablePathFailsWithAnError) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 
@@ -17,6 +18,14 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
   }
   std::unique_ptr<WindowBackend> b(new WindowBackend());
   b->video_ = std::make_unique<Subsystem>(SDL_INIT_VIDEO);
+  // Without a display SDL falls back to its invisible drivers; a window nobody sees is no
+  // window, unless someone asked for that driver by name.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    if (error) *error = "no display to open a window on";
+    return nullptr;
+  }
   b->libraries_ = std::make_unique<Libraries>();
   b->fonts_ = std::make_unique<FontLibrary>();
   std::vector<std::string> problems;

@@ -137,6 +137,14 @@ TEST_F(InputTest, TooltipShowsAfterRestingAndHidesOnLeave) {
   Touch(Type::PointerMove, {300, 300});
   Step();
   EXPECT_FALSE(tip.Showing());
+
+  // A finger has no hover: holding still shows the tooltip, letting go hides it.
+  Touch(Type::PointerDown, {0, 0});
+  Step(40);
+  EXPECT_TRUE(tip.Showing());
+  Touch(Type::PointerUp, {0, 0});
+  Step();
+  EXPECT_FALSE(tip.Showing());
 }
 
 class ScrollTest : public UiTest {

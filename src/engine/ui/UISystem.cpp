@@ -306,6 +306,7 @@ void UISystem::PointerDown(glm::vec2 world) {
   dragging_ = false;
   pressCancelled_ = false;
   dragTaker_ = nullptr;
+  pressSince_ = Time::RealTimeSinceStartup();
   ShowTooltipOf(tooltipShownFor_.Get(), false);
   SetFocus(target && target->TakesFocus() ? target : nullptr);
   if (target) target->OnPress(true, world);
@@ -357,6 +358,9 @@ void UISystem::PointerUp(glm::vec2 world) {
   pressed_ = nullptr;
   dragTaker_ = nullptr;
   dragging_ = false;
+  // Letting go hides a tooltip the hold brought up; resting the mouse again brings it back.
+  ShowTooltipOf(tooltipShownFor_.Get(), false);
+  hoverSince_ = Time::RealTimeSinceStartup();
   if (!pressed || pressCancelled_) return;
   Weak<Collider> keep = pressed;
   pressed->OnPress(false, world);
@@ -377,10 +381,17 @@ void UISystem::UpdateHover(glm::vec2 world) {
 }
 
 void UISystem::UpdateTooltip() {
-  Collider* hovered = hovered_.Get();
-  if (!hovered || pressed_ || tooltipShownFor_ == hovered) return;
-  if (Time::RealTimeSinceStartup() - hoverSince_ < kTooltipDelay) return;
-  ShowTooltipOf(hovered, true);
+  // A mouse resting on a collider, or a finger holding one still, asks for its tooltip.
+  const double now = Time::RealTimeSinceStartup();
+  Collider* target = nullptr;
+  if (Collider* pressed = pressed_.Get()) {
+    if (dragging_ || pressCancelled_ || now - pressSince_ < kTooltipDelay) return;
+    target = pressed;
+  } else {
+    target = hovered_.Get();
+    if (!target || now - hoverSince_ < kTooltipDelay) return;
+  }
+  if (tooltipShownFor_ != target) ShowTooltipOf(target, true);
 }
 
 void UISystem::ShowTooltipOf(Collider* collider, bool show) {

@@ -68,7 +68,7 @@ class UISystem final : public FrameSystem {
   Collider* HitTest(glm::vec2 world) const;
   /// Pointer travel (design pixels) after which a press becomes a drag.
   static constexpr float kDragThreshold = 12.f;
-  /// Real seconds the pointer rests on a collider before its tooltip shows.
+  /// Real seconds the pointer rests on a collider (or a finger holds it still) before its tooltip shows.
   static constexpr float kTooltipDelay = 0.5f;
   Collider* Pressed() const { return pressed_.Get(); }
   Collider* Hovered() const { return hovered_.Get(); }
@@ -167,6 +167,7 @@ class UISystem final : public FrameSystem {
   bool dragging_ = false;
   bool pressCancelled_ = false;
   double hoverSince_ = 0.0;
+  double pressSince_ = 0.0;
 };
 
 }  // namespace rk

@@ -1,9 +1,12 @@
 #include "state/Achievement.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <utility>
 
+#include "core/Defines.h"
+#include "core/Format.h"
 #include "engine/Resources.h"
 
 namespace rusket {
@@ -49,6 +52,21 @@ IdTable BuildTable() {
 }
 
 }  // namespace
+
+std::string Achievement::GetName() const { return Format(Defines::CSVFormat(Defines::CSV::Achievement_Name), Id); }
+
+std::string Achievement::GetDescription() const {
+  return Format(Defines::CSVFormat(Defines::CSV::Achievement_Detail), Id);
+}
+
+int Achievement::GetRewardCount() const { return RewardCount(kind); }
+
+int Achievement::RewardCount(ACHIEVEMENT_KIND kind) {
+  // Rubies per kind, in kind order.
+  static constexpr int kRewards[] = {10, 20, 30, 10, 20, 30, 10, 20, 10, 20, 10, 10, 10, 10, 10, 20, 20, 20, 20, 30};
+  const auto i = static_cast<std::size_t>(kind);
+  return i < std::size(kRewards) ? kRewards[i] : 0;
+}
 
 std::string Achievement::TransID(std::string_view id) {
   static const IdTable table = BuildTable();

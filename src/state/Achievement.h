@@ -16,6 +16,13 @@ class Achievement {
 
   Achievement Clone() const { return *this; }
 
+  /// Text keys of the mission's name and description ("Achievement_Name4" for Id "4").
+  std::string GetName() const;
+  std::string GetDescription() const;
+  /// Rubies the mission pays once collected; 0 for a kind outside the catalogue.
+  int GetRewardCount() const;
+  static int RewardCount(ACHIEVEMENT_KIND kind);
+
   /// The mission number ("1" to "20") of an Android game-service identifier or of an iOS one
   /// ("rusket.a1" to "rusket.a20"); any other text unchanged.
   static std::string TransID(std::string_view id);

@@ -1,0 +1,31 @@
+#include "platform/PngFile.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace rusket {
+
+bool WritePng(const rk::Image& picture, const std::filesystem::path& path, std::string* error) {
+  auto fail = [&](const char* why) {
+    if (error) *error = path.string() + ": " + why;
+    return false;
+  };
+  if (picture.Empty() || picture.rgba.size() != static_cast<std::size_t>(picture.width) * picture.height * 4)
+    return fail("no picture to write");
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!file) return fail("cannot open for writing");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.width);
+  image.height = static_cast<png_uint_32>(picture.height);
+  image.format = PNG_FORMAT_RGBA;
+  const bool ok = png_image_write_to_stdio(&image, file.get(), 0, picture.rgba.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  if (!ok) return fail(image.message[0] != '\0' ? image.message : "cannot encode");
+  return true;
+}
+
+}  // namespace rusket

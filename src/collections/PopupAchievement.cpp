@@ -36,9 +36,9 @@ void PopupAchievement::Refresh() {
   for (std::size_t i = 0; i < list.size(); ++i) {
     Achievement& a = *list[i];
     const std::string name = Format("mission_{0}_{1:D3}", a.isReward ? 1 : 0, static_cast<int>(i));
-    const auto same = std::find_if(itemList.begin(), itemList.end(), [&](const rk::Weak<ListAchievement>& row) {
-      return row->data != nullptr && row->data->Id == a.Id;
-    });
+    const auto same = std::find_if(
+        itemList.begin(), itemList.end(),
+        [&](const rk::Weak<ListAchievement>& row) { return row->data != nullptr && row->data->Id == a.Id; });
     ListAchievement* row = same != itemList.end() ? same->Get() : nullptr;
     if (row == nullptr) {
       if (!rowTemplate) continue;

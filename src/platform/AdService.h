@@ -24,7 +24,8 @@ class BannerAdService {
   virtual void Initialize() = 0;
 
   /// Makes and loads the banner; `loaded` is told once it can be shown.
-  virtual void CreateBanner(std::string_view unitId, LarkDefines::BannerAnchor anchor, std::function<void()> loaded) = 0;
+  virtual void CreateBanner(std::string_view unitId, LarkDefines::BannerAnchor anchor,
+                            std::function<void()> loaded) = 0;
   virtual bool HasBanner() const = 0;
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;

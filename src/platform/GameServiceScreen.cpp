@@ -19,7 +19,8 @@ constexpr float kRowHeight = 46.f;
 constexpr float kTop = 420.f;
 }  // namespace
 
-rk::GameObject& GameServiceScreen::Open(rk::Engine& engine, const std::string& titleKey, const std::vector<Row>& rows) {
+rk::GameObject& GameServiceScreen::Open(rk::Engine& engine, const std::string& titleKey,
+                                        const std::vector<Row>& rows) {
   if (rk::GameObject* old = engine.Find(kName)) old->Destroy();
   rk::GameObject& root = engine.CreateObject(kName);
   root.AddComponent<rk::Panel>().SetDepth(layers::kNotice - 1);
@@ -36,7 +37,8 @@ rk::GameObject& GameServiceScreen::Open(rk::Engine& engine, const std::string& t
   for (std::size_t i = 0; i < std::min(rows.size(), fit); ++i) {
     rk::GameObject& row = list.AddChild("row_" + std::to_string(i));
     row.SetLocalPosition({0.f, kTop - kRowHeight * static_cast<float>(i), 0.f});
-    rk::Label& name = overlay::AddLabel(row, "lb_name", {-90.f, 0.f}, {380.f, 40.f}, 26.f, rows[i].titleKey, 2);
+    rk::Label& name =
+        overlay::AddLabel(row, "lb_name", {-90.f, 0.f}, {380.f, 40.f}, 26.f, rows[i].titleKey, 2);
     name.SetAlignment(rk::Label::Alignment::Left);
     rk::Label& value = overlay::AddLabel(row, "lb_value", {200.f, 0.f}, {180.f, 40.f}, 26.f, {}, 2);
     value.SetAlignment(rk::Label::Alignment::Right);

@@ -40,8 +40,8 @@ void PercentEncode(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.' || c == '~';
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.' || c == '~';
     if (plain) {
       out += ch;
     } else {
@@ -94,11 +94,13 @@ void LarkCommon::CheckFaceBook(const std::function<void(bool)>& callback) {
   if (callback) callback(Bridge().IsFacebookInstalled());
 }
 
-void LarkCommon::PostFacebook(float x, float y, float width, float height, std::function<void(bool)> callback) {
+void LarkCommon::PostFacebook(float x, float y, float width, float height,
+                              std::function<void(bool)> callback) {
   if (!Bridge().IsFacebookInstalled()) return;
   facebookPostResult = std::move(callback);
   // No Facebook app on a desktop; a bridge that has one shares the rectangle like the share sheet.
-  ShareScreen({static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)}, {});
+  ShareScreen({static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)},
+              {});
   if (auto result = std::exchange(facebookPostResult, nullptr)) result(true);
 }
 
@@ -132,8 +134,8 @@ std::string LarkCommon::MailSubject() {
 
 std::string LarkCommon::MailBody(std::string_view locale, std::string_view version, std::string_view os,
                                  std::string_view playerId) {
-  return Format("[Locale : {0}, Version : {1}, OS : {2}, ID: : {3}]", std::string(locale), std::string(version),
-                std::string(os), std::string(playerId));
+  return Format("[Locale : {0}, Version : {1}, OS : {2}, ID: : {3}]", std::string(locale),
+                std::string(version), std::string(os), std::string(playerId));
 }
 
 std::string LarkCommon::MailUrl(std::string_view to, std::string_view subject, std::string_view body) {
@@ -156,10 +158,10 @@ std::string LarkCommon::MailUrl(std::string_view to, std::string_view subject, s
 
 bool LarkCommon::SendMail() {
   const GlobalOption* option = GlobalOption::Instance();
-  const std::string locale(
-      rk::EnumName(option ? option->selectLanguage : GlobalOption::Language::Default));
+  const std::string locale(rk::EnumName(option ? option->selectLanguage : GlobalOption::Language::Default));
   const Lark_Platform* platform = Lark_Platform::Instance();
-  return SendMail(MailSubject(), MailBody(locale, RUSKET_VERSION, OsName(), platform ? platform->player_id : ""));
+  return SendMail(MailSubject(),
+                  MailBody(locale, RUSKET_VERSION, OsName(), platform ? platform->player_id : ""));
 }
 
 bool LarkCommon::SendMail(const std::string& title, const std::string& text) {
@@ -169,17 +171,30 @@ bool LarkCommon::SendMail(const std::string& title, const std::string& text) {
 }
 
 std::optional<LarkCommon::Notification> LarkCommon::SetNotification(NotificationKind kind, int /*time*/,
-                                                                     const std::string& arg) {
+                                                                    const std::string& arg) {
   if (kind == NotificationKind::ClearAll || !UserData::Instance().isNotification) return std::nullopt;
   Defines::CSV body = Defines::CSV::Game_Notification_Step1;
   switch (kind) {
-    case NotificationKind::Default_Hour: body = Defines::CSV::Game_Notification_Step1; break;
-    case NotificationKind::Default_Day: body = Defines::CSV::Game_Notification_Step2; break;
-    case NotificationKind::Default_2Day: body = Defines::CSV::Game_Notification_Step3; break;
-    case NotificationKind::Poison: body = Defines::CSV::Game_Notification_Poison; break;
-    case NotificationKind::Build: body = Defines::CSV::Game_Notification_Build; break;
-    case NotificationKind::Skill: body = Defines::CSV::Game_Notification_Skill; break;
-    case NotificationKind::ClearAll: break;
+    case NotificationKind::Default_Hour:
+      body = Defines::CSV::Game_Notification_Step1;
+      break;
+    case NotificationKind::Default_Day:
+      body = Defines::CSV::Game_Notification_Step2;
+      break;
+    case NotificationKind::Default_2Day:
+      body = Defines::CSV::Game_Notification_Step3;
+      break;
+    case NotificationKind::Poison:
+      body = Defines::CSV::Game_Notification_Poison;
+      break;
+    case NotificationKind::Build:
+      body = Defines::CSV::Game_Notification_Build;
+      break;
+    case NotificationKind::Skill:
+      body = Defines::CSV::Game_Notification_Skill;
+      break;
+    case NotificationKind::ClearAll:
+      break;
   }
   Notification n;
   n.title = Defines::GetLocalization(Defines::CSV::Title_Title);

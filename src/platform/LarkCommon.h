@@ -20,7 +20,15 @@ class LarkCommon : public rk::Component {
  public:
   RK_ENUM(EVENT, LOGIN_SUCCESS, LOGIN_FAIL, SendMail, SendLocalNotification, CancelLocalNotification,
           CancelLocalNotificationAll, UpdateAchievements);
-  enum class NotificationKind { ClearAll = -1, Default_Hour, Default_Day, Default_2Day, Poison, Build, Skill };
+  enum class NotificationKind {
+    ClearAll = -1,
+    Default_Hour,
+    Default_Day,
+    Default_2Day,
+    Poison,
+    Build,
+    Skill
+  };
   struct Notification {
     std::string title;
     std::string body;

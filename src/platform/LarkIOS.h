@@ -11,8 +11,8 @@ class LarkIOS : public rk::Component {};
 class LarkIOS_GameCenter : public rk::Component {
  public:
   RK_ENUM(EVENT, Login, ShowAchievementsUI, LoadAchievements, LoadAchievementsComplete, ResetAchievements,
-          UpdateAchievements, ShowLeaderBoardsUI, UpdateScore, ShowSavedGamesUI, SaveGame, LoadGame, SaveGameResult,
-          LoadGameResult);
+          UpdateAchievements, ShowLeaderBoardsUI, UpdateScore, ShowSavedGamesUI, SaveGame, LoadGame,
+          SaveGameResult, LoadGameResult);
 };
 
 class LarkIOS_Purchase : public rk::Component {};

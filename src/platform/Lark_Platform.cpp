@@ -43,7 +43,8 @@ std::map<ACHIEVEMENT_KIND, std::string> LoadAchievementIds() {
   return ids;
 }
 
-std::unique_ptr<GameService> MakeLocalService(rk::Engine& engine, const std::map<ACHIEVEMENT_KIND, std::string>& ids) {
+std::unique_ptr<GameService> MakeLocalService(rk::Engine& engine,
+                                              const std::map<ACHIEVEMENT_KIND, std::string>& ids) {
   std::vector<LocalGameService::Entry> achievements;
   for (const auto& [kind, id] : ids)
     achievements.push_back({id, "Achievement_Name" + std::to_string(static_cast<int>(kind) + 1)});

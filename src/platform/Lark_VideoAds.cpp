@@ -5,6 +5,7 @@
 #include "core/Defines.h"
 #include "platform/LarkDefines.h"
 #include "platform/LocalAds.h"
+#include "ui/NoticeInfo.h"
 
 namespace rusket {
 

@@ -24,7 +24,8 @@ class LocalBannerAds final : public BannerAdService {
   ~LocalBannerAds() override;
 
   void Initialize() override {}
-  void CreateBanner(std::string_view unitId, LarkDefines::BannerAnchor anchor, std::function<void()> loaded) override;
+  void CreateBanner(std::string_view unitId, LarkDefines::BannerAnchor anchor,
+                    std::function<void()> loaded) override;
   bool HasBanner() const override { return static_cast<bool>(banner_); }
   void ShowBanner() override;
   void HideBanner() override;

@@ -29,7 +29,8 @@ std::optional<rk::Image> LocalDeviceBridge::Capture(const ScreenRect& rect) {
   return plain;
 }
 
-bool LocalDeviceBridge::SharePicture(const rk::Image& picture, std::string_view /*title*/, std::string_view /*text*/) {
+bool LocalDeviceBridge::SharePicture(const rk::Image& picture, std::string_view /*title*/,
+                                     std::string_view /*text*/) {
   std::error_code ec;
   std::filesystem::create_directories(directory_, ec);
   if (ec) {

@@ -19,7 +19,8 @@ std::string Key(std::string_view prefix, std::string_view id) {
 
 }  // namespace
 
-LocalGameService::LocalGameService(rk::Engine& engine, std::vector<Entry> achievements, std::vector<Entry> leaderboards)
+LocalGameService::LocalGameService(rk::Engine& engine, std::vector<Entry> achievements,
+                                   std::vector<Entry> leaderboards)
     : engine_(engine), achievements_(std::move(achievements)), leaderboards_(std::move(leaderboards)) {}
 
 rk::Preferences& LocalGameService::Prefs() const { return engine_.Prefs(); }
@@ -73,7 +74,8 @@ void LocalGameService::SubmitScore(std::string_view leaderboardId, std::int64_t 
 
 bool LocalGameService::ShowAchievements() {
   std::vector<GameServiceScreen::Row> rows;
-  for (const Entry& e : achievements_) rows.push_back({e.titleKey, IsUnlocked(e.id) ? "UI_GameService_Unlocked" : "UI_GameService_Locked"});
+  for (const Entry& e : achievements_)
+    rows.push_back({e.titleKey, IsUnlocked(e.id) ? "UI_GameService_Unlocked" : "UI_GameService_Locked"});
   GameServiceScreen::Open(engine_, "UI_GameService_Achievements", rows);
   return true;
 }

@@ -17,8 +17,8 @@ namespace rusket {
 class LocalGameService final : public GameService {
  public:
   struct Entry {
-    std::string id;       // the service identifier (a setting)
-    std::string titleKey; // text key of its name on the service's screens
+    std::string id;        // the service identifier (a setting)
+    std::string titleKey;  // text key of its name on the service's screens
   };
   static constexpr std::string_view kAccountKey = "GameService.Account";
   static constexpr std::string_view kUnlockPrefix = "GameService.Achievement.";

@@ -35,8 +35,8 @@ rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm:
   return label;
 }
 
-rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, const char* sprite,
-                      std::string_view key, int depth) {
+rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
+                      const char* sprite, std::string_view key, int depth) {
   rk::GameObject& o = parent.AddChild(name);
   o.SetLocalPosition({at.x, at.y, 0.f});
   rk::Sprite& bg = o.AddComponent<rk::Sprite>();

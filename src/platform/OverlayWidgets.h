@@ -21,7 +21,7 @@ void AddWall(rk::GameObject& parent, glm::vec4 color);
 rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                     std::string_view key, int depth);
 /// A button child drawn with `sprite`; a non-empty `key` adds a caption label "lb_text".
-rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, const char* sprite,
-                      std::string_view key, int depth);
+rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
+                      const char* sprite, std::string_view key, int depth);
 
 }  // namespace rusket::overlay

@@ -24,7 +24,8 @@ void BuildRow(rk::GameObject& row) {
   bg.SetSize(kRow - glm::vec2{0.f, 8.f});
   rk::Label& title = overlay::AddLabel(row, "lb_title", {-80.f, 26.f}, {400.f, 44.f}, 30.f, {}, 1);
   title.SetAlignment(rk::Label::Alignment::Left);
-  rk::Label& description = overlay::AddLabel(row, "lb_description", {-80.f, -22.f}, {400.f, 40.f}, 24.f, {}, 1);
+  rk::Label& description =
+      overlay::AddLabel(row, "lb_description", {-80.f, -22.f}, {400.f, 40.f}, 24.f, {}, 1);
   description.SetAlignment(rk::Label::Alignment::Left);
   description.SetColor({0.3f, 0.2f, 0.1f, 1.f});
 

@@ -53,7 +53,9 @@ IdTable BuildTable() {
 
 }  // namespace
 
-std::string Achievement::GetName() const { return Format(Defines::CSVFormat(Defines::CSV::Achievement_Name), Id); }
+std::string Achievement::GetName() const {
+  return Format(Defines::CSVFormat(Defines::CSV::Achievement_Name), Id);
+}
 
 std::string Achievement::GetDescription() const {
   return Format(Defines::CSVFormat(Defines::CSV::Achievement_Detail), Id);
@@ -63,7 +65,8 @@ int Achievement::GetRewardCount() const { return RewardCount(kind); }
 
 int Achievement::RewardCount(ACHIEVEMENT_KIND kind) {
   // Rubies per kind, in kind order.
-  static constexpr int kRewards[] = {10, 20, 30, 10, 20, 30, 10, 20, 10, 20, 10, 10, 10, 10, 10, 20, 20, 20, 20, 30};
+  static constexpr int kRewards[] = {10, 20, 30, 10, 20, 30, 10, 20, 10, 20,
+                                     10, 10, 10, 10, 10, 20, 20, 20, 20, 30};
   const auto i = static_cast<std::size_t>(kind);
   return i < std::size(kRewards) ? kRewards[i] : 0;
 }

@@ -1,0 +1,84 @@
+#pragma once
+// A null-backend engine with an in-memory store, a fresh player record and the texts the
+// platform screens use; class-wide values are put back between tests.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/EventManager.h"
+#include "data/BalanceManager.h"
+#include "data/CSVData.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
+#include "platform/LarkDefines.h"
+#include "play/GameRuby.h"
+#include "state/UserData.h"
+
+namespace platformtest {
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  rk::NullBackend backend;
+  rk::Engine engine{backend, 5};
+  rk::UISystem& ui = rk::UISystem::Of(engine);
+  rusket::UserData& user = rusket::UserData::Instance();
+  rk::GameObject& scene = engine.CreateObject("SceneGame");
+
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(rusket::CSVData::LoadDataAll());
+    ASSERT_TRUE(rusket::BalanceManager::LoadDataAll());
+  }
+
+  PlatformTest() {
+    rusket::EventManager::Clear();
+    rk::Localization::Shared().Clear();
+    rk::Localization::Shared().Merge(
+        "Key,English\nTitle_Title,Rusket\nGame_Notification_Poison,{0} is sick!\n");
+    rk::Localization::Shared().SetLanguage("English");
+    rusket::PlatformSettings settings;
+    settings.support_mail = "help@example.com";
+    settings.leaderboard_combo = "combo";
+    settings.leaderboard_coin_per_sec = "cps";
+    settings.leaderboard_coin = "coin";
+    settings.video_app_id = "app";
+    rusket::LarkDefines::SetSettings(settings);
+    rusket::LarkDefines::banner_height = 0;
+    user.SetList();
+    user.achievement.clear();
+    user.ResetData();
+    user.AddAchievement();
+    rusket::EventManager::AddListener(rusket::GameRuby::EVENT::ADD, &scene, [this](int n) { rubies += n; });
+  }
+  ~PlatformTest() override {
+    rusket::EventManager::Clear();
+    rk::Localization::Shared().Clear();
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
+  }
+  void Seconds(float s) { Step(static_cast<int>(s * 60.f + 0.5f)); }
+  /// Clicks the button at a path, as an input script does.
+  void Click(const std::string& path) {
+    rk::GameObject* o = engine.Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    ASSERT_TRUE(o->ActiveInHierarchy()) << path;
+    rk::Button* b = o->GetComponent<rk::Button>();
+    ASSERT_NE(b, nullptr) << path;
+    b->OnClick();
+    Step();
+  }
+  rusket::Achievement& Mission(rusket::ACHIEVEMENT_KIND kind) {
+    return *user.achievement[static_cast<int>(kind)];
+  }
+
+  int rubies = 0;
+};
+
+}  // namespace platformtest

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "PlatformFixture.h"
+#include "engine/prefs/PrefsKey.h"
+#include "engine/prefs/SqlitePreferences.h"
+#include "platform/GameServiceScreen.h"
+#include "platform/Lark_Platform.h"
+#include "platform/LocalGameService.h"
+#include "support/TempDir.h"
+
+namespace platformtest {
+
+using rusket::ACHIEVEMENT_KIND;
+using rusket::Lark_Platform;
+using rusket::LocalGameService;
+
+class GameServiceTest : public PlatformTest {
+ protected:
+  Lark_Platform& platform = scene.AddChild("Lark_Platform").AddComponent<Lark_Platform>();
+  LocalGameService& Local() { return dynamic_cast<LocalGameService&>(*platform.Service()); }
+  const std::string& Id(ACHIEVEMENT_KIND kind) { return platform.achievementDic.at(kind); }
+};
+
+TEST_F(GameServiceTest, SignInCallsTheLoginActionOnceWithTheAccount) {
+  int calls = 0;
+  platform.ActionLogin = [&](bool ok) {
+    ++calls;
+    EXPECT_TRUE(ok);
+  };
+  platform.Login();
+  platform.Login();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(platform.IsLogin());
+  EXPECT_FALSE(platform.player_id.empty());
+  platform.SignOutFlow();
+  EXPECT_TRUE(platform.player_id.empty());
+  EXPECT_FALSE(platform.IsLogin());
+}
+
+TEST_F(GameServiceTest, ACompletionWhileSignedOutMarksTheRecordAndReachesTheServiceOnTheNextCheck) {
+  Lark_Platform::SuccessAchievements(ACHIEVEMENT_KIND::COIN_1000);
+  EXPECT_TRUE(Mission(ACHIEVEMENT_KIND::COIN_1000).isComplete);
+  EXPECT_TRUE(engine.Prefs().HasKey("USER_DATA"));
+  EXPECT_FALSE(Local().IsUnlocked(Id(ACHIEVEMENT_KIND::COIN_1000)));  // it only signed in
+  EXPECT_TRUE(platform.IsLogin());
+
+  Lark_Platform::SuccessAchievements(ACHIEVEMENT_KIND::COIN_1000);
+  EXPECT_TRUE(Local().IsUnlocked(Id(ACHIEVEMENT_KIND::COIN_1000)));
+  EXPECT_FALSE(Mission(ACHIEVEMENT_KIND::COIN_1000).isReward);
+}
+
+TEST_F(GameServiceTest, RankingWhileSignedOutOnlySignsInThenSubmitsAndShows) {
+  user.statistics.TopCombo = 120;
+  user.statistics.CoinPerSec = 45;
+  user.coin = 9000;
+  platform.ShowLeaderBoardsUI();
+  EXPECT_FALSE(Local().BestScore("combo"));
+  EXPECT_EQ(engine.Find(rusket::GameServiceScreen::kName), nullptr);
+
+  platform.ShowLeaderBoardsUI();
+  EXPECT_EQ(Local().BestScore("combo"), 120);
+  EXPECT_EQ(Local().BestScore("cps"), 45);
+  EXPECT_EQ(Local().BestScore("coin"), 9000);
+  ASSERT_NE(engine.Find(rusket::GameServiceScreen::kName), nullptr);
+  Step();
+  Click("//GameServiceScreen/btn_close");
+  Step();
+  EXPECT_EQ(engine.Find(rusket::GameServiceScreen::kName), nullptr);
+
+  user.coin = 10;  // a lower score keeps the best
+  platform.UpdateLeaderBoardsUI();
+  EXPECT_EQ(Local().BestScore("coin"), 9000);
+}
+
+TEST_F(GameServiceTest, AchievementCountsCountUnlockedOnes) {
+  platform.Login();
+  for (const auto kind : {ACHIEVEMENT_KIND::ALLY_1, ACHIEVEMENT_KIND::REBIRTH_1})
+    Lark_Platform::SuccessAchievements(kind);
+  int heard = 0;
+  rusket::EventManager::AddListener(Lark_Platform::EVENT::GET_ACHIEVEMENTS, &scene, [&] { ++heard; });
+  platform.GetAchievements();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(platform.achievement_total, 20);
+  EXPECT_EQ(platform.achievement_complete, 2);
+}
+
+TEST(LocalGameServiceStoreTest, UnlocksAndScoresSurviveARestartOfTheStore) {
+  rktest::TempDir dir;
+  const rk::PrefsKey key = rk::PrefsKey::Random();
+  rk::NullBackend backend;
+  rk::Engine engine{backend};
+  const std::vector<LocalGameService::Entry> achievements{{"a1", "Achievement_Name1"},
+                                                          {"a2", "Achievement_Name2"}};
+  const std::vector<LocalGameService::Entry> boards{{"combo", "UI_Leaderboard_Combo"}};
+  {
+    engine.SetPreferences(std::make_unique<rk::SqlitePreferences>(dir / "prefs.db", key));
+    LocalGameService service(engine, achievements, boards);
+    service.SignIn(true, nullptr);
+    service.Unlock("a2");
+    service.SubmitScore("combo", 77);
+    engine.SetPreferences(std::make_unique<rk::MemoryPreferences>());  // closes the database
+  }
+  engine.SetPreferences(std::make_unique<rk::SqlitePreferences>(dir / "prefs.db", key));
+  LocalGameService service(engine, achievements, boards);
+  EXPECT_FALSE(service.IsUnlocked("a1"));
+  EXPECT_TRUE(service.IsUnlocked("a2"));
+  EXPECT_EQ(service.BestScore("combo"), 77);
+  EXPECT_TRUE(service.LastSignedIn().has_value());
+}
+
+}  // namespace platformtest

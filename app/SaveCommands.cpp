@@ -8,6 +8,7 @@
 #include "data/BalanceManager.h"
 #include "data/CSVData.h"
 #include "engine/prefs/SqlitePreferences.h"
+#include "platform/LarkDefines.h"
 #include "state/SaveDocument.h"
 #include "state/SaveStore.h"
 #include "state/UserData.h"
@@ -66,6 +67,7 @@ int ImportSave(const Options& options) {
 
 void OpenPlayerRecord(rk::Engine& engine, const Options& options) {
   engine.SetPreferences(rk::SqlitePreferences::Open(DataDirectory(options)));
+  LarkDefines::dataDirectory = DataDirectory(options);  // shared pictures go beside the store
   CSVData::LoadDataAll();
   BalanceManager::LoadDataAll();
   UserData::Instance().LoadAll();

@@ -4,8 +4,10 @@
 #include "platform/AdOverlay.h"
 #include "platform/LarkCommon.h"
 #include "platform/Lark_BannerAds.h"
+#include "platform/Lark_Platform.h"
 #include "platform/Lark_VideoAds.h"
 #include "platform/LocalAds.h"
+#include "platform/PlatformServices.h"
 
 namespace platformtest {
 
@@ -105,6 +107,22 @@ TEST_F(BannerTest, AnInterstitialClosesOnlyAfterItsCountdownAndTheNextOneLoads) 
   Step();
   EXPECT_EQ(engine.Find(rusket::AdOverlay::kName), nullptr);
   EXPECT_TRUE(ads.is_interstitial_ready);
+}
+
+}  // namespace platformtest
+
+namespace platformtest {
+
+TEST_F(PlatformTest, TheServicesOfOneRunAreOneEach) {
+  rusket::AddPlatformServices(scene);
+  rusket::AddPlatformServices(scene);  // a second manager's copies stand down
+  Step();
+  EXPECT_EQ(rusket::Lark_BannerAds::Instance()->GetGameObject().Parent(), &scene);
+  EXPECT_EQ(&rusket::LarkCommon::Instance()->GetGameObject(), &scene.Child(0));
+  EXPECT_TRUE(rusket::Lark_VideoAds::IsAvail());
+  ASSERT_NE(rusket::Lark_Platform::Instance(), nullptr);
+  rusket::Lark_Platform::Instance()->Login();
+  EXPECT_TRUE(rusket::Lark_Platform::Instance()->IsLogin());
 }
 
 }  // namespace platformtest

@@ -1,0 +1,27 @@
+#include "platform/PlatformServices.h"
+
+#include "engine/GameObject.h"
+#include "platform/LarkAOS.h"
+#include "platform/LarkCommon.h"
+#include "platform/LarkIOS.h"
+#include "platform/Lark_BannerAds.h"
+#include "platform/Lark_Platform.h"
+#include "platform/Lark_VideoAds.h"
+
+namespace rusket {
+
+rk::GameObject& AddPlatformServices(rk::GameObject& parent) {
+  rk::GameObject& services = parent.AddChild("PlatformServices");
+  // LarkCommon first: the others reach the device through its bridge.
+  services.AddComponent<LarkCommon>();
+  services.AddComponent<Lark_Platform>();
+  services.AddComponent<Lark_BannerAds>();
+  services.AddComponent<Lark_VideoAds>();
+  services.AddComponent<LarkAOS>();
+  services.AddComponent<LarkAOS_Permissions>();
+  services.AddComponent<LarkAOS_Utility>();
+  services.AddComponent<LarkDAU>();
+  return services;
+}
+
+}  // namespace rusket

@@ -87,6 +87,57 @@ TEST_F(GameServiceTest, AchievementCountsCountUnlockedOnes) {
   EXPECT_EQ(platform.achievement_complete, 2);
 }
 
+/// A service that may be missing or refuse every sign-in, and counts what it is sent.
+class RefusingService final : public rusket::GameService {
+ public:
+  RefusingService(bool available, bool accepts) : available_(available), accepts_(accepts) {}
+  bool IsAvailable() const override { return available_; }
+  std::optional<rusket::GameAccount> LastSignedIn() const override { return std::nullopt; }
+  void SignIn(bool silent, SignInDone done) override {
+    signIns += silent ? 1 : 10;
+    done(accepts_ ? std::optional<rusket::GameAccount>{{"id", "name"}} : std::nullopt);
+  }
+  void SignOut() override {}
+  void Unlock(std::string_view) override { ++unlocks; }
+  void LoadAchievements(AchievementsLoaded) override {}
+  void SubmitScore(std::string_view, std::int64_t) override {}
+  bool ShowAchievements() override { return false; }
+  bool ShowLeaderboards() override { return false; }
+  int signIns = 0;
+  int unlocks = 0;
+
+ private:
+  bool available_;
+  bool accepts_;
+};
+
+TEST_F(GameServiceTest, WithoutTheServiceOrItsConsentTheGameGoesOnSignedOut) {
+  struct Case {
+    bool available, accepts;
+    int signIns;  // silent 1, interactive 10
+    bool signedIn;
+  };
+  for (const Case c :
+       {Case{false, true, 0, false}, Case{true, false, 11, false}, Case{true, true, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.available << c.accepts);
+    auto service = std::make_unique<RefusingService>(c.available, c.accepts);
+    RefusingService& fake = *service;
+    platform.SetService(std::move(service));
+    platform.is_login = false;
+    std::optional<bool> told;
+    platform.ActionLogin = [&](bool ok) { told = ok; };
+    platform.Login();
+    EXPECT_EQ(fake.signIns, c.signIns);
+    EXPECT_EQ(told, c.signedIn);
+    EXPECT_EQ(platform.IsLogin(), c.signedIn);
+    EXPECT_FALSE(platform.ActionLogin);
+    Mission(ACHIEVEMENT_KIND::EVENT_RICH_1).isComplete = false;
+    Lark_Platform::SuccessAchievements(ACHIEVEMENT_KIND::EVENT_RICH_1);
+    EXPECT_TRUE(Mission(ACHIEVEMENT_KIND::EVENT_RICH_1).isComplete);  // the record completes regardless
+    EXPECT_EQ(fake.unlocks, c.signedIn ? 1 : 0);
+  }
+}
+
 TEST(LocalGameServiceStoreTest, UnlocksAndScoresSurviveARestartOfTheStore) {
   rktest::TempDir dir;
   const rk::PrefsKey key = rk::PrefsKey::Random();

@@ -55,7 +55,7 @@ TEST(ScreenshotTest, AScreenshotAfterTheRunIsRefused) {
 TEST(WindowTest, WithoutADisplayTheProgramSaysSoAndPointsToHeadless) {
   rktest::TempDir dir;
   const auto log = dir / "stderr.txt";
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"" +
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \"" +
                               std::string(RUSKET_BINARY) + "\" --data-dir \"" + (dir / "data").string() +
                               "\" 2>\"" + log.string() + "\"";
   EXPECT_NE(std::system(command.c_str()), 0);

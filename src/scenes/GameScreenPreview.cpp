@@ -1,13 +1,10 @@
 #include "scenes/GameScreenPreview.h"
 
 #include <array>
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -15,9 +12,6 @@
 namespace rusket {
 
 namespace {
-
-constexpr float kBeltY = 600.f;  // design y of the belt's centre line
-constexpr float kTreadWidth = 96.f;
 
 rk::GameObject& Place(rk::GameObject& parent, std::string name, float designX, float designY) {
   rk::GameObject& o = parent.AddChild(std::move(name));
@@ -50,33 +44,6 @@ rk::Label& AddLabel(rk::GameObject& parent, std::string name, std::string text, 
   l.SetDepth(depth);
   return l;
 }
-
-// Moves the tread and carries targets along the belt, so frames at different times differ.
-class BeltMotion final : public rk::Component {
- public:
-  void Add(rk::GameObject& tread) { treads_.push_back(&tread); }
-  void AddTarget(rk::GameObject& target) { targets_.push_back(&target); }
-  void Update() override {
-    const float t = static_cast<float>(rk::Time::GameTime());
-    const float shift = std::fmod(t * 120.f, kTreadWidth);
-    for (std::size_t i = 0; i < treads_.size(); ++i) {
-      glm::vec3 p = treads_[i]->LocalPosition();
-      p.x = -rk::Camera::kDesignWidth / 2.f + (static_cast<float>(i) - 1.f) * kTreadWidth + shift;
-      treads_[i]->SetLocalPosition(p);
-    }
-    const float span = rk::Camera::kDesignWidth + 160.f;
-    for (std::size_t i = 0; i < targets_.size(); ++i) {
-      glm::vec3 p = targets_[i]->LocalPosition();
-      p.x = std::fmod(t * 120.f + static_cast<float>(i) * span / static_cast<float>(targets_.size()), span) -
-            span / 2.f;
-      targets_[i]->SetLocalPosition(p);
-    }
-  }
-
- private:
-  std::vector<rk::GameObject*> treads_;
-  std::vector<rk::GameObject*> targets_;
-};
 
 constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 kBrown{0.31f, 0.18f, 0.09f, 1.f};
@@ -114,33 +81,6 @@ rk::GameObject& BuildGameScreenPreview(rk::GameObject& root) {
   AddSprite(stage, "bubble", "bubble", 190.f, 420.f, 6, {200.f, 64.f});
   AddLabel(stage, "lb_talk", "Let's go!", 190.f, 418.f, 24.f, kBrown, 7, {0.5f, 0.5f});
   AddSprite(stage, "cat", "icon_cat", 660.f, 520.f, 5, {64.f, 64.f});
-
-  AddSprite(stage, "belt_frame", "belt_frame", 360.f, kBeltY, 8, {720.f, 110.f});
-  rk::GameObject& tread = Place(stage, "belt", 360.f, kBeltY);
-  auto& treadPanel = tread.AddComponent<rk::Panel>();
-  treadPanel.SetDepth(1);
-  treadPanel.SetClip({700.f, 64.f});
-  auto& motion = tread.AddComponent<BeltMotion>();
-  for (int i = 0; i < 10; ++i) {
-    rk::GameObject& piece = tread.AddChild("tread" + std::to_string(i));
-    auto& s = piece.AddComponent<rk::Sprite>();
-    s.SetSpriteName("belt_tread");
-    s.SetSize({kTreadWidth, 60.f});
-    s.SetPivot({0.f, 0.5f});
-    motion.Add(piece);
-  }
-  AddSprite(stage, "spr_zone", "belt_zone", 520.f, kBeltY, 1, {150.f, 110.f})
-      .GetGameObject()
-      .SetParent(&tread, true);
-  rk::GameObject& targets = Place(stage, "targets", 360.f, kBeltY - 18.f);
-  targets.AddComponent<rk::Panel>().SetDepth(2);
-  for (const char* t :
-       {"BeltCoin", "BeltCoin3", "BeltCat", "BeltRuby", "BeltCoin2", "BeltBomb", "BeltCoin4"}) {
-    rk::GameObject& o = targets.AddChild(t);
-    o.AddComponent<rk::Sprite>().SetSpriteName(t);
-    o.GetComponent<rk::Sprite>()->MakePixelPerfect();
-    motion.AddTarget(o);
-  }
 
   // Top bar.
   rk::GameObject& top = root.AddChild("TopUI");

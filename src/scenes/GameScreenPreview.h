@@ -1,7 +1,7 @@
 #pragma once
-// A stand-in for the game screen until the game's own scene exists: the stage background, the
-// belt with moving targets, the characters behind it, list rows and the top and bottom bars,
-// built from the UI toolkit so that rendering, text in every script and the art can be judged.
+// Stand-ins for the parts of the game screen whose components do not exist yet: the stage's
+// background, counters and characters ("Stage"), list rows and the top and bottom bars. The game
+// scene builds the real belt on top of it; each part goes once its component's builder exists.
 
 namespace rk {
 class GameObject;

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/art/SpriteRecipe.h"
 #include "engine/ui/UISystem.h"
-#include "scenes/GameScreenPreview.h"
+#include "scenes/GameScene.h"
 #include "scenes/TitleScreens.h"
 #include "ui/Lark_Scene.h"
 #include "ui/SceneFlow.h"
@@ -21,7 +21,7 @@ void RegisterScenes(rk::Engine& engine) {
     // Wired while inactive, as an authored scene is: its shown handler sees its fields.
     rk::GameObject& root = e.CreateObject("SceneGame");
     root.SetActive(false);
-    rk::GameObject& playField = BuildGameScreenPreview(root);
+    rk::GameObject& playField = BuildGameScene(root);
     SceneGame& scene = root.AddComponent<SceneGame>();
     scene.root = &root;
     scene.gameCamera = &playField;

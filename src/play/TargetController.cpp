@@ -485,8 +485,11 @@ bool TargetController::GetSuccessZoneAll() {
   for (GameTarget* t : targetList)
     if (CheckSuccess(*t)) scratch_.push_back(t);
   if (scratch_.empty()) return false;
-  // The handlers below change the list (and may tap again through events): work on a copy.
-  const std::vector<GameTarget*> caught(scratch_);
+  // The handlers below change the list (and could tap again through events): work on a copy,
+  // kept between taps so that a tap allocates nothing once warm.
+  std::vector<GameTarget*> caught;
+  caught.swap(caught_);
+  caught.assign(scratch_.begin(), scratch_.end());
   if (caught.size() >= 2) {
     const glm::vec3 zone = spr_zone ? spr_zone->GetGameObject().Position() : glm::vec3(0.f);
     const std::int64_t amount = static_cast<std::int64_t>(UserData::Instance().coinPower()) * bonusValue() *
@@ -495,6 +498,8 @@ bool TargetController::GetSuccessZoneAll() {
                             static_cast<int>(amount));
   }
   for (GameTarget* t : caught) OnSuccess(t);
+  caught.clear();
+  caught_.swap(caught);
   return true;
 }
 
@@ -593,13 +598,17 @@ void TargetController::OnBomb(GameTarget* target) {
   PlayEffectAt(EffectManager::NAME::M_2D_AirExplode_02, target->GetGameObject().Position(),
                spr_zone ? &spr_zone->GetGameObject() : nullptr);
   const auto& allies = UserData::Instance().allyList;
-  std::vector<int> alive;
-  for (const auto& a : allies)
-    if (a->GetLive()) alive.push_back(a->ID);
-  const int speaker =
-      alive.empty()
-          ? 0
-          : alive[static_cast<std::size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(alive.size())))];
+  const auto live = static_cast<int>(
+      std::count_if(allies.begin(), allies.end(), [](const auto& a) { return a->GetLive(); }));
+  int speaker = 0;
+  if (live > 0) {
+    int pick = GetEngine().GetRandom().Range(0, live);
+    for (const auto& a : allies)
+      if (a->GetLive() && pick-- == 0) {
+        speaker = a->ID;
+        break;
+      }
+  }
   EventManager::Broadcast(CharController::EVENT::TALK, static_cast<CharAlly::KIND>(speaker),
                           Format(Defines::CSVFormat(Defines::CSV::Talk_Event), speaker, 1));
   EventManager::Broadcast(FieldController::EVENT::SCREEN_SHAKE);

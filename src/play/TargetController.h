@@ -148,6 +148,7 @@ class TargetController : public rk::Component {
   rk::Routine Fireworks();
 
   std::vector<GameTarget*> scratch_;
+  std::vector<GameTarget*> caught_;
 };
 
 }  // namespace rusket

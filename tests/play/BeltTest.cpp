@@ -5,7 +5,6 @@
 
 #include "BeltFixture.h"
 #include "buildings/BuildListController.h"
-#include "core/Format.h"
 #include "engine/ui/Label.h"
 #include "events/ItemEvent.h"
 #include "play/Buff.h"
@@ -15,6 +14,12 @@ namespace playtest {
 namespace {
 
 using rusket::EventManager;
+
+std::string Multiplier(int value) {
+  std::string text = std::to_string(value);
+  text.insert(text.begin(), 'X');
+  return text;
+}
 
 TEST_F(BeltTest, FirstFieldSpawnsEverySecondAndCoinsRideOffAfterSixPointSixSeconds) {
   belt->mapData.reset();  // every target a COIN
@@ -243,10 +248,10 @@ TEST_F(BeltTest, BonusBuffKeepsTheLargerMultiplier) {
   EventManager::Broadcast(rusket::Buff::EVENT::BUFF_ON, rusket::Buff::KIND::BONUSUP, &three);
   const int costume = rusket::UserData::Instance().bonus();
   EXPECT_EQ(belt->bonusValue(), 5 * costume);
-  EXPECT_EQ(belt->lb_bonus->Text(), rusket::Format("X{0}", 5 * costume));
+  EXPECT_EQ(belt->lb_bonus->Text(), Multiplier(5 * costume));
   EventManager::Broadcast(rusket::Buff::EVENT::BUFF_OFF, rusket::Buff::KIND::BONUSUP);
   EXPECT_EQ(belt->bonusUpValue, 1);
-  EXPECT_EQ(belt->lb_bonus->Text(), rusket::Format("X{0}", costume));
+  EXPECT_EQ(belt->lb_bonus->Text(), Multiplier(costume));
 }
 
 TEST_F(BeltTest, SavedBuffsTakeEffectAgainOneFrameAfterStart) {

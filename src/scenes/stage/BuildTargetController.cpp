@@ -95,7 +95,9 @@ TargetController& BuildTargetController(rk::GameObject& parent) {
   AddSprite(glow, "fx_glow", 3, {200.f, 150.f}).SetColor({0.55f, 0.9f, 1.f, 0.6f});
   glow.SetActive(false);
   controller.zoneEffect = &glow;
-  rk::GameObject& bonus = PlaceLocal(front, "lb_bonus", kZoneX, 78.f);
+  rk::GameObject& bonusBack = PlaceLocal(front, "bonus_bg", kZoneX, 76.f);
+  AddSprite(bonusBack, "ui_counter", 5, {84.f, 40.f});
+  rk::GameObject& bonus = PlaceLocal(front, "lb_bonus", kZoneX, 76.f);
   auto& label = AddLabel(bonus, "X1", 30.f, kBonusColor, 6);
   controller.lb_bonus = &label;
 

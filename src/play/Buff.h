@@ -1,18 +1,54 @@
 #pragma once
-// The icon of one running buff. For now: its events and kinds.
-//   BUFF_ON (Buff::KIND, Skill*): the skill record carries the power and duration.
-//   BUFF_OFF (Buff::KIND).
+// The icon of one buff kind: counts the running buff down on the stage (not on the home map),
+// shows the time left as a radial fill and a clock, keeps the record in the player record so it
+// survives a restart, and announces the end. A second activation extends the running one.
+
+#include <optional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "engine/Object.h"
+#include "state/Skill.h"
+
+namespace rk {
+class GameObject;
+class Label;
+class Sprite;
+}  // namespace rk
 
 namespace rusket {
 
 class Buff : public rk::Component {
  public:
+  /// BUFF_ON (KIND, Skill*: power and duration), BUFF_OFF (KIND).
   RK_ENUM(EVENT, BUFF_ON, BUFF_OFF)
   /// Equal to the IDs of the skills that give them; POLICE has no skill.
   RK_ENUM(KIND, AUTO = 2, ZONEUP = 3, SPEEDUP = 4, BONUSUP = 5, POLICE = 100)
+
+  rk::Weak<rk::Sprite> spr_icon;
+  rk::Weak<rk::GameObject> icon_bg;
+  rk::Weak<rk::Label> lb_remainTime;
+  rk::Weak<rk::GameObject> line;
+  /// The full duration of the current run, for the fill.
+  float totalTime = 0.f;
+  KIND kind = KIND::AUTO;
+  bool isBuff = false;
+  /// The record of the current (or last) run; its copy in UserData::buffList follows it.
+  std::optional<Skill> buff;
+
+  void Start() override;
+  void Update() override;
+  void InitBuff();
+  void OnBuff(KIND buffKind, Skill* skill);
+  void RemoveBuff();
+
+  /// "mm:ss", or "hh:mm:ss" above an hour; the seconds shown are the whole seconds plus one.
+  static std::string RemainText(float seconds);
+  static const char* SoundOf(KIND buffKind);
+
+ private:
+  void StoreRecord();
 };
 
 }  // namespace rusket

@@ -1,14 +1,38 @@
 #pragma once
-// The combo counter. For now: its events.
+// The combo: consecutive catches, broken by a fail or by ten seconds without a catch. Feeds the
+// best-combo statistic and the combo achievements.
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "engine/Object.h"
+
+namespace rk {
+class Animator;
+class Label;
+}  // namespace rk
 
 namespace rusket {
 
 class ComboController : public rk::Component {
  public:
+  /// COMBO_SUCCESS (), COMBO_FAIL (), COMBO_COUNT (int combo: raised before TopCombo moves).
   RK_ENUM(EVENT, COMBO_SUCCESS, COMBO_FAIL, COMBO_COUNT)
+
+  /// Seconds a combo lasts without a catch.
+  static constexpr float kComboTime = 10.f;
+  /// The pulse plays from this combo on.
+  static constexpr int kPulseFrom = 3;
+  static constexpr const char* kPulseClip = "ComboPulse";
+
+  rk::Weak<rk::Label> lb_combo;
+  rk::Weak<rk::Animator> anim;
+  float remainTime = 0.f;
+  int combo = 0;
+
+  void Start() override;
+  void Update() override;
+  void SuccessCombo();
+  void FailCombo();
 };
 
 }  // namespace rusket

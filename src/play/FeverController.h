@@ -1,18 +1,52 @@
 #pragma once
-// The fever gauge and fever time. For now: its events and its class-wide status.
+// The fever gauge: every catch fills it, fails take from it, and it drains over time. Full, it
+// starts fever time, which lasts until the gauge has drained to empty.
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "engine/Object.h"
+
+namespace rk {
+class GameObject;
+class ProgressBar;
+}  // namespace rk
 
 namespace rusket {
 
 class FeverController : public rk::Component {
  public:
   RK_ENUM(STATUS, NORMAL, FEVER)
+  /// GAUGE_UP (float), GAUGE_DOWN (float), GAUGE_RESET (unused), CHANGE_STATUS (STATUS).
   RK_ENUM(EVENT, GAUGE_UP, GAUGE_DOWN, GAUGE_RESET, CHANGE_STATUS)
 
   /// FEVER while fever time runs.
   static inline STATUS status = STATUS::NORMAL;
+
+  static constexpr float kFull = 100.f;
+  /// Gauge lost per second of game time.
+  static constexpr float kDrain = 5.f;
+  static constexpr float kFeverDrain = 10.f;
+  /// The costume that makes fever last twice as long.
+  static constexpr int kLongFeverCostume = 5;
+
+  rk::Weak<rk::ProgressBar> slider;
+  rk::Weak<rk::ProgressBar> shine_slider;
+  /// The fever banner, shown only during fever.
+  rk::Weak<rk::GameObject> spr_fever;
+  float gaugeValue = 0.f;
+
+  void Start() override;
+  void Update() override;
+  /// Ignored during fever.
+  void UpGauge(float f);
+  void DownGauge(float f);
+  /// Limits to 0..100 and shows it; reaching 100 starts fever.
+  void SetGauge(float f);
+  /// Gauge lost per second in fever: 10, or 5 with the long-fever costume worn.
+  static float FeverDrain();
+
+ private:
+  void SetFever(bool on);
 };
 
 }  // namespace rusket

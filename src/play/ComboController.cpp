@@ -1,0 +1,44 @@
+#include "play/ComboController.h"
+
+#include <string>
+
+#include "core/Defines.h"
+#include "core/EventManager.h"
+#include "core/Format.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Label.h"
+#include "state/UserData.h"
+
+namespace rusket {
+
+void ComboController::Start() {
+  EventManager::AddListener(EVENT::COMBO_SUCCESS, this, &ComboController::SuccessCombo);
+  EventManager::AddListener(EVENT::COMBO_FAIL, this, &ComboController::FailCombo);
+}
+
+void ComboController::Update() {
+  remainTime -= Defines::timeScale();
+  if (remainTime <= 0.f) combo = 0;
+}
+
+void ComboController::SuccessCombo() {
+  ++combo;
+  EventManager::Broadcast(EVENT::COMBO_COUNT, combo);
+  int& top = UserData::Instance().statistics.TopCombo;
+  if (top < combo) top = combo;
+  if (rk::Label* label = lb_combo.Get()) label->SetText(std::to_string(combo));
+  if (rk::Animator* a = anim.Get(); a && combo >= kPulseFrom) {
+    a->Stop();
+    a->Rewind();
+    a->Play(kPulseClip);
+  }
+  remainTime = kComboTime;
+}
+
+void ComboController::FailCombo() {
+  if (rk::Label* label = lb_combo.Get()) label->SetText(Format("[ff0000][s]{0}[/s][-]", combo));
+  remainTime = 0.f;
+  combo = 0;
+}
+
+}  // namespace rusket

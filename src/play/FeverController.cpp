@@ -1,0 +1,58 @@
+#include "play/FeverController.h"
+
+#include <algorithm>
+
+#include "buildings/FieldController.h"
+#include "core/Defines.h"
+#include "core/EventManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/ProgressBar.h"
+#include "state/UserData.h"
+
+namespace rusket {
+
+void FeverController::Start() {
+  if (rk::GameObject* banner = spr_fever.Get()) banner->SetActive(false);
+  if (rk::ProgressBar* bar = slider.Get()) bar->SetValue(0.f);
+  if (rk::ProgressBar* bar = shine_slider.Get()) bar->SetValue(0.f);
+  EventManager::AddListener(EVENT::GAUGE_UP, this, &FeverController::UpGauge);
+  EventManager::AddListener(EVENT::GAUGE_DOWN, this, &FeverController::DownGauge);
+}
+
+float FeverController::FeverDrain() {
+  return UserData::Instance().equipCostumeID == kLongFeverCostume ? kDrain : kFeverDrain;
+}
+
+void FeverController::Update() {
+  if (status == STATUS::FEVER) {
+    SetGauge(gaugeValue - Defines::timeScale() * FeverDrain());
+    if (gaugeValue <= 0.f) SetFever(false);
+  } else if (gaugeValue > 0.f) {
+    SetGauge(gaugeValue - Defines::timeScale() * kDrain);
+  }
+}
+
+void FeverController::UpGauge(float f) {
+  if (status == STATUS::FEVER) return;
+  SetGauge(gaugeValue + f);
+}
+
+void FeverController::DownGauge(float f) { SetGauge(gaugeValue - f); }
+
+void FeverController::SetGauge(float f) {
+  gaugeValue = std::clamp(f, 0.f, kFull);
+  if (rk::ProgressBar* bar = slider.Get()) bar->SetValue(gaugeValue / kFull);
+  if (rk::ProgressBar* bar = shine_slider.Get()) bar->SetValue(gaugeValue / kFull);
+  // A full gauge that is already in fever (a frame of zero game time) does not start it again.
+  if (gaugeValue >= kFull && status != STATUS::FEVER) SetFever(true);
+}
+
+void FeverController::SetFever(bool on) {
+  if (rk::GameObject* banner = spr_fever.Get()) banner->SetActive(on);
+  status = on ? STATUS::FEVER : STATUS::NORMAL;
+  EventManager::Broadcast(FieldController::EVENT::CHANGE_EFFECT,
+                          on ? FieldController::EFFECT::DARK : FieldController::EFFECT::NORMAL);
+  EventManager::Broadcast(EVENT::CHANGE_STATUS, status);
+}
+
+}  // namespace rusket

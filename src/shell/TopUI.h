@@ -1,0 +1,68 @@
+#pragma once
+// The top bar: shows rubies and contracts and books every change of them. Others raise events
+// to credit or spend them, or to make rubies fly up to the counter (credited on landing); each
+// change is saved. The bar's buttons are wired by the scene.
+
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
+#include "engine/Enum.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "play/GameRuby.h"
+
+namespace rk {
+class Button;
+class GameObject;
+}  // namespace rk
+
+namespace rusket {
+
+class NumberUI;
+class PoolManager;
+
+class TopUI : public rk::Component {
+ public:
+  /// REWARD_RUBY, ADD_RUBY, ADD_CONTRACT (int); UPDATE_RUBY, UPDATE_CONTRACT () after each change.
+  RK_ENUM(EVENT, REWARD_RUBY, ADD_RUBY, ADD_CONTRACT, UPDATE_RUBY, UPDATE_CONTRACT)
+
+  /// Rubies flown by a purchase or gift after the first one.
+  static constexpr int kGiftBurst = 10;
+
+  rk::Weak<rk::GameObject> goRuby;  // where flying rubies land
+  rk::Weak<NumberUI> n_ruby;
+  rk::Weak<rk::GameObject> goContract;
+  rk::Weak<NumberUI> n_contract;
+  rk::Weak<PoolManager> poolRuby;
+  rk::Weak<rk::GameObject> pos_StartRuby;  // where reward rubies start
+  rk::Weak<rk::Button> btn_option;
+  rk::Weak<rk::Button> btn_achievement;
+  rk::Weak<rk::Button> btn_mission;
+  rk::Weak<rk::Button> btn_ranking;
+  rk::Weak<rk::Button> btn_album;
+  rk::Weak<rk::GameObject> icon_achievementNotice;
+  rk::Weak<rk::GameObject> icon_albumtNotice;
+  rk::Tween tw;
+
+  void Start() override;
+  /// Shows the record's rubies and contracts.
+  void Refresh();
+
+  /// Credits or spends rubies; a spend larger than the balance takes it to 0.
+  void AddRuby(int ruby);
+  void AddContract(int contract);
+  void MakeRuby(glm::vec3 startPos, int rubyCount, GameRuby::KIND kind);
+  void GetRuby(GameRuby* ruby);
+  /// A watched video: `rewardCount` rubies in rewardCount + 1 flights.
+  void RewardRuby(int rewardCount);
+  /// A purchase or gift: the amount in eleven flights; nothing for 0 or less.
+  void AddRubyAnimation(int rewardCount);
+
+ private:
+  rk::Routine RubyBurst(int count, int reward);
+  void ShowReward(int amount);
+  glm::vec3 StartPos() const;
+};
+
+}  // namespace rusket

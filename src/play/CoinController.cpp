@@ -1,8 +1,10 @@
 #include "play/CoinController.h"
 
+#include <string>
+#include <utility>
+
 #include "core/Defines.h"
 #include "core/EventManager.h"
-#include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "state/UserData.h"
@@ -56,7 +58,11 @@ void CoinController::CheckHistory() {
   for (const CoinHistory& h : history) sum += h.coin;
   std::int64_t& best = UserData::Instance().statistics.CoinPerSec;
   if (best < sum) best = sum;
-  if (rk::Label* label = lb_cps.Get()) label->SetText(Format("({0:#,##0}/s)", sum));
+  if (rk::Label* label = lb_cps.Get()) {
+    std::string text;
+    text.append("(").append(NumberLongUI::FormatNumber(sum, NumberDisplay::Format::Comma)).append("/s)");
+    label->SetText(std::move(text));
+  }
 }
 
 glm::vec3 CoinController::Target() const {

@@ -4,13 +4,9 @@
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
+#include "play/GameCoin.h"
 #include "ui/NumberUI.h"
 #include "ui/PoolManager.h"
-
-#if __has_include("play/GameCoin.h")
-#include "play/GameCoin.h"
-#define RUSKET_HAS_GAME_COIN 1
-#endif
 
 namespace rusket {
 
@@ -56,9 +52,7 @@ void CoinCounter::Show(glm::vec3 position, int amount) { ShowCounter(counterPool
 void DoubleCounter::Start() { EventManager::AddListener(EVENT::SHOW, this, &DoubleCounter::Show); }
 
 void DoubleCounter::Show(glm::vec3 position, int amount) {
-#ifdef RUSKET_HAS_GAME_COIN
   EventManager::Broadcast(GameCoin::EVENT::MAKE_COIN, position, amount, GameCoin::KIND::BELT_JUMP);
-#endif
   ShowCounter(counterPool.Get(), position, amount);
 }
 

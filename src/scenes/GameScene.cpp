@@ -8,6 +8,7 @@
 #include "play/TargetController.h"
 #include "scenes/GameScreenPreview.h"
 #include "scenes/stage/BuildTargetController.h"
+#include "scenes/stage/IncomeHud.h"
 #include "scenes/stage/StageParts.h"
 #include "ui/EffectManager.h"
 
@@ -42,13 +43,8 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   layer.AddComponent<rk::Panel>().SetDepth(6);
   effectManager.parentGame = &layer;
 
-  // Income HUD, as its builders land (src/scenes/stage/):
-  //   stage::BuildCoinHud(*stage);      CoinController, lb_coin, lb_coinPerSec
-  //   stage::BuildComboHud(*stage);     ComboController
-  //   stage::BuildFeverHud(*stage);     FeverController
-  //   stage::BuildBuffHud(*stage);      one Buff per kind
-  //   stage::BuildCoinReward(*stage);   welcome-back button, design (620, 520)
-  //   stage::BuildCounters(*stage);     CoinCounter, DoubleCounter
+  stage::BuildIncomeHud(*stage, root);
+  BuildTopButtonsPreview(*root.Find("TopUI"));
   stage::BuildTargetController(*stage);
   stage::BuildTouchArea(*stage);
   stage->AddChild("StageStart").AddComponent<StageStart>();  // starts with the play field

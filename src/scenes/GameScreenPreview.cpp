@@ -54,23 +54,10 @@ constexpr glm::vec4 kGold{1.f, 0.86f, 0.35f, 1.f};
 rk::GameObject& BuildGameScreenPreview(rk::GameObject& root) {
   root.GetEngine().Frame().clearColor = {0.98f, 0.91f, 0.76f, 1.f};
 
-  // Stage: background, counters, characters, belt.
+  // Stage: background and characters; the belt and the counters come from their builders.
   rk::GameObject& stage = root.AddChild("Stage");
   stage.AddComponent<rk::Panel>().SetDepth(0);
   AddSprite(stage, "tex_field", "Field/bg_001", 360.f, 390.f, 0, {720.f, 580.f});
-  AddSprite(stage, "coin_bg", "ui_counter", 360.f, 140.f, 1, {300.f, 56.f});
-  AddSprite(stage, "icon_coin", "icon_coin", 240.f, 140.f, 2, {48.f, 48.f});
-  AddLabel(stage, "lb_coin", "1,234,567", 272.f, 140.f, 34.f, kGold, 2);
-  AddLabel(stage, "lb_coinPerSec", "+ 4,321 / s", 360.f, 184.f, 22.f, kWhite, 2, {0.5f, 0.5f});
-  AddSprite(stage, "buff_speedup", "buff_speedup", 40.f, 240.f, 2);
-  AddSprite(stage, "buff_auto", "buff_auto", 40.f, 310.f, 2).SetFillMode(rk::Sprite::FillMode::Radial);
-  stage.Find("buff_auto")->GetComponent<rk::Sprite>()->SetFillAmount(0.65f);
-  AddSprite(stage, "gauge_bg", "gauge_bg", 560.f, 240.f, 2, {260.f, 30.f});
-  auto& fever = AddSprite(stage, "gauge_fever", "gauge_fever", 560.f, 240.f, 3, {260.f, 30.f});
-  fever.SetFillMode(rk::Sprite::FillMode::Horizontal);
-  fever.SetFillAmount(0.7f);
-  AddLabel(stage, "lb_combo", "COMBO 27", 560.f, 282.f, 30.f, {0.93f, 0.42f, 0.1f, 1.f}, 3, {0.5f, 0.5f});
-
   const std::array<const char*, 5> allies = {"character_staff_002", "character_staff_005",
                                              "character_staff_010", "character_staff_015",
                                              "character_staff_011"};
@@ -81,21 +68,6 @@ rk::GameObject& BuildGameScreenPreview(rk::GameObject& root) {
   AddSprite(stage, "bubble", "bubble", 190.f, 420.f, 6, {200.f, 64.f});
   AddLabel(stage, "lb_talk", "Let's go!", 190.f, 418.f, 24.f, kBrown, 7, {0.5f, 0.5f});
   AddSprite(stage, "cat", "icon_cat", 660.f, 520.f, 5, {64.f, 64.f});
-
-  // Top bar.
-  rk::GameObject& top = root.AddChild("TopUI");
-  top.AddComponent<rk::Panel>().SetDepth(10);
-  AddSprite(top, "bg", "ui_topbar", 360.f, 50.f, 0, {720.f, 100.f});
-  AddSprite(top, "ruby_bg", "ui_counter", 120.f, 50.f, 1, {180.f, 50.f});
-  AddSprite(top, "goRuby", "icon_ruby", 50.f, 50.f, 2, {44.f, 44.f});
-  AddLabel(top, "n_ruby", "1,250", 82.f, 50.f, 28.f, kWhite, 2);
-  AddSprite(top, "contract_bg", "ui_counter", 310.f, 50.f, 1, {160.f, 50.f});
-  AddSprite(top, "goContract", "icon_contract", 250.f, 50.f, 2, {44.f, 44.f});
-  AddLabel(top, "n_contract", "12", 282.f, 50.f, 28.f, kWhite, 2);
-  const std::array<const char*, 4> buttons = {"btn_album", "btn_mission", "btn_achievement", "btn_option"};
-  for (std::size_t i = 0; i < buttons.size(); ++i)
-    AddSprite(top, buttons[i], buttons[i], 444.f + 78.f * static_cast<float>(i), 48.f, 1, {70.f, 74.f});
-  AddSprite(top, "icon_achievementNotice", "icon_notice", 628.f, 20.f, 3);
 
   // List panel: a few rows, with names in several scripts.
   rk::GameObject& list = root.AddChild("List");
@@ -139,6 +111,13 @@ rk::GameObject& BuildGameScreenPreview(rk::GameObject& root) {
   }
   AddSprite(bottom, "icon_notice", "icon_notice", 160.f, 1184.f, 3);
   return stage;
+}
+
+void BuildTopButtonsPreview(rk::GameObject& top) {
+  const std::array<const char*, 4> buttons = {"btn_album", "btn_mission", "btn_achievement", "btn_option"};
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    AddSprite(top, buttons[i], buttons[i], 444.f + 78.f * static_cast<float>(i), 48.f, 1, {70.f, 74.f});
+  AddSprite(top, "icon_achievementNotice", "icon_notice", 628.f, 20.f, 3);
 }
 
 }  // namespace rusket

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the parts of the game screen whose components do not exist yet: the stage's
-// background, counters and characters ("Stage"), list rows and the top and bottom bars. The game
-// scene builds the real belt on top of it; each part goes once its component's builder exists.
+// background and characters ("Stage"), list rows, the tab bar and the top bar's buttons. The game
+// scene builds the belt and the income widgets on top; each part goes once its builder exists.
 
 namespace rk {
 class GameObject;
@@ -11,5 +11,7 @@ namespace rusket {
 
 /// Fills the game scene's root and returns the play field (the stage with the belt).
 rk::GameObject& BuildGameScreenPreview(rk::GameObject& root);
+/// The top bar's buttons (album, missions, achievements, options) on the top bar object.
+void BuildTopButtonsPreview(rk::GameObject& top);
 
 }  // namespace rusket

@@ -1,10 +1,10 @@
 #include "play/Buff.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "core/Defines.h"
 #include "core/EventManager.h"
+#include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -90,20 +90,13 @@ void Buff::StoreRecord() {
 }
 
 std::string Buff::RemainText(float seconds) {
-  // Parts from whole milliseconds, as a duration is split; the clock formats' fields, joined.
+  // Parts from whole milliseconds, as a duration is split.
   const auto ms = static_cast<long long>(Defines::GetRemainTime(seconds).TotalSeconds() * 1000.0 + 0.5);
-  const auto two = [](long long v) {
-    std::string digits = std::to_string(v);
-    if (digits.size() < 2) digits.insert(digits.begin(), '0');
-    return digits;
-  };
-  std::string text;
+  const int secondsPart = static_cast<int>(ms / 1000 % 60) + 1;
   if (seconds > 3600.f)
-    text.append(two(ms / 3'600'000)).append(":").append(two(ms / 60'000 % 60));
-  else
-    text.append(two(ms / 60'000));
-  text.append(":").append(two(ms / 1000 % 60 + 1));
-  return text;
+    return Format(Defines::TimeFormat[0], static_cast<int>(ms / 3'600'000),
+                  static_cast<int>(ms / 60'000 % 60), secondsPart);
+  return Format(Defines::TimeFormat[1], static_cast<int>(ms / 60'000), secondsPart);
 }
 
 void Buff::Update() {

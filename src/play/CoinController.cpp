@@ -1,10 +1,8 @@
 #include "play/CoinController.h"
 
-#include <string>
-#include <utility>
-
 #include "core/Defines.h"
 #include "core/EventManager.h"
+#include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "state/UserData.h"
@@ -58,11 +56,7 @@ void CoinController::CheckHistory() {
   for (const CoinHistory& h : history) sum += h.coin;
   std::int64_t& best = UserData::Instance().statistics.CoinPerSec;
   if (best < sum) best = sum;
-  if (rk::Label* label = lb_cps.Get()) {
-    std::string text;
-    text.append("(").append(NumberLongUI::FormatNumber(sum, NumberDisplay::Format::Comma)).append("/s)");
-    label->SetText(std::move(text));
-  }
+  if (rk::Label* label = lb_cps.Get()) label->SetText(Format("({0:#,##0}/s)", sum));
 }
 
 glm::vec3 CoinController::Target() const {

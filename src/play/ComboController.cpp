@@ -1,10 +1,10 @@
 #include "play/ComboController.h"
 
 #include <string>
-#include <utility>
 
 #include "core/Defines.h"
 #include "core/EventManager.h"
+#include "core/Format.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
 #include "state/UserData.h"
@@ -36,11 +36,7 @@ void ComboController::SuccessCombo() {
 }
 
 void ComboController::FailCombo() {
-  if (rk::Label* label = lb_combo.Get()) {
-    std::string text;
-    text.append("[ff0000][s]").append(std::to_string(combo)).append("[/s][-]");
-    label->SetText(std::move(text));
-  }
+  if (rk::Label* label = lb_combo.Get()) label->SetText(Format("[ff0000][s]{0}[/s][-]", combo));
   remainTime = 0.f;
   combo = 0;
 }

@@ -1,9 +1,3 @@
-// GCC 12 warns inside std::regex's own automaton when it is built with the sanitizers; the
-// reference splitter below is the only user.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 #include <gtest/gtest.h>
 
 #include <regex>

@@ -59,24 +59,6 @@ void SetX(rk::GameObject* go, float x) {
   go->SetLocalPosition(p);
 }
 
-// Fills "{0}", "{1}"... with whole numbers. (Format's integer arguments trip a false
-// uninitialised-use warning of GCC in the sanitizer build.)
-std::string FillInts(std::string_view pattern, std::initializer_list<int> values) {
-  std::string text;
-  text.reserve(pattern.size() + 8);
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const bool placeholder = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
-                             pattern[i + 1] >= '0' && pattern[i + 1] - '0' < static_cast<int>(values.size());
-    if (!placeholder) {
-      text.push_back(pattern[i]);
-      continue;
-    }
-    text.append(std::to_string(values.begin()[pattern[i + 1] - '0']));
-    i += 2;
-  }
-  return text;
-}
-
 void SetActive(rk::GameObject* go, bool active) {
   if (go) go->SetActive(active);
 }
@@ -327,7 +309,7 @@ void TargetController::ChangeCostume() {
 }
 
 void TargetController::ShowBonus() {
-  if (rk::Label* label = lb_bonus.Get()) label->SetText(FillInts(Defines::MultiplierFormat, {bonusValue()}));
+  if (rk::Label* label = lb_bonus.Get()) label->SetText(Format(Defines::MultiplierFormat, bonusValue()));
 }
 
 void TargetController::ChangeBonusUp(bool isEffect) {
@@ -534,7 +516,7 @@ void TargetController::OnSuccess(GameTarget* target) {
   if (kind != GameTarget::KIND::BOMB && kind != GameTarget::KIND::POISON) {
     PlayEffectAt(EffectManager::NAME::M_2D_PickItem_05, position,
                  spr_zone ? &spr_zone->GetGameObject() : nullptr);
-    Defines::PlayCappedSFX("PickItem_02", "PickSound_" + FormatValue(FormatArg(Defines::GetTimeNow())));
+    Defines::PlayCappedSFX("PickItem_02", Format("PickSound_{0}", Defines::GetTimeNow()));
   }
 }
 
@@ -628,7 +610,7 @@ void TargetController::OnBomb(GameTarget* target) {
       }
   }
   EventManager::Broadcast(CharController::EVENT::TALK, static_cast<CharAlly::KIND>(speaker),
-                          FillInts(Defines::CSVFormat(Defines::CSV::Talk_Event), {speaker, 1}));
+                          Format(Defines::CSVFormat(Defines::CSV::Talk_Event), speaker, 1));
   EventManager::Broadcast(FieldController::EVENT::SCREEN_SHAKE);
   EventManager::Broadcast(FeverController::EVENT::GAUGE_DOWN, kFeverLoss);
   scratch_.clear();

@@ -4,10 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <sigc++/sigc++.h>
@@ -16,24 +13,7 @@
 #include "core/EventManager.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
-
-// ---- allocation counting, for this binary only
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}  // namespace
-
-// Not inlined, so the compiler does not pair a new expression with the free() inside.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -44,9 +24,9 @@ struct Keys {
 /// Runs `broadcast` in the timed loop and reports allocations per iteration.
 template <typename F>
 void Measure(benchmark::State& state, F&& broadcast) {
-  const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+  const std::size_t before = bench::Allocations();
   for (auto _ : state) broadcast();
-  const std::size_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
+  const std::size_t allocations = bench::Allocations() - before;
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }

@@ -2,19 +2,10 @@
 // running tweens (moves, yoyo scales, punches, sequences), drawn into the frame's draw list.
 // A second case keeps things churning as play does: every frame coins take off on new flight
 // sequences and land, and the effect manager plays a pick-up effect several times a second.
-// Reports time and heap allocations per frame once warm (operator new is counted here).
-
-// The counting operator new below hands out malloc memory and its delete frees it; GCC cannot
-// see that they pair once they are inlined into the engine's code.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+// Reports time and heap allocations per frame once warm (every heap allocation of the program is counted).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -24,27 +15,8 @@
 #include "engine/fx/ParticleWorld.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "support/AllocationCounter.h"
 #include "ui/EffectManager.h"
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -137,9 +109,9 @@ struct Stage {
 void RunFrames(benchmark::State& state, bool churn) {
   Stage stage;
   for (int i = 0; i < 600; ++i) stage.Step(churn);  // warm: pools, storage, draw list
-  const std::size_t before = g_allocations.load();
+  const std::size_t before = bench::Allocations();
   for (auto _ : state) stage.Step(churn);
-  const double allocations = static_cast<double>(g_allocations.load() - before);
+  const double allocations = static_cast<double>(bench::Allocations() - before);
   state.counters["allocs/frame"] = allocations / static_cast<double>(state.iterations());
   state.counters["particles"] = static_cast<double>(rk::ParticleWorld::Of(stage.engine).ParticleCount());
   state.counters["tweens"] = static_cast<double>(rk::TweenManager::Of(stage.engine).AliveCount());

@@ -1,19 +1,9 @@
 // One frame of a crowded stage: the game scene's belt full of targets at fever speed (the real
 // scene builder on the null backend). A second case taps every tenth frame, so targets are
 // caught, coins are paid out by routines, pick-up effects play and failed targets fall off.
-// Reports time and heap allocations per frame once warm (operator new is counted here).
-
-// The counting operator new below hands out malloc memory and its delete frees it; GCC cannot
-// see that they pair once they are inlined into the engine's code.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+// Reports time and heap allocations per frame once warm (every heap allocation of the program is counted).
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "core/EventManager.h"
 #include "data/BalanceManager.h"
@@ -25,26 +15,7 @@
 #include "play/TargetController.h"
 #include "scenes/GameScene.h"
 #include "state/UserData.h"
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -88,9 +59,9 @@ struct Stage {
 void RunFrames(benchmark::State& state, bool tapping) {
   Stage stage;
   for (int i = 0; i < 1200; ++i) stage.Step(tapping);  // warm: pools, effects, draw list
-  const std::size_t before = g_allocations.load();
+  const std::size_t before = bench::Allocations();
   for (auto _ : state) stage.Step(tapping);
-  const double allocations = static_cast<double>(g_allocations.load() - before);
+  const double allocations = static_cast<double>(bench::Allocations() - before);
   state.counters["allocs/frame"] = allocations / static_cast<double>(state.iterations());
   state.counters["targets"] = static_cast<double>(stage.belt->targetList.size());
   state.counters["draw_items"] = static_cast<double>(stage.engine.Frame().order.size());

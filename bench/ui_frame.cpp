@@ -1,19 +1,10 @@
 // One frame of a full screen of widgets: bars, a clipped scrolling list of rows with labels,
 // buttons and progress bars, a tab bar of toggles, running tweens and live particles (drawn
 // just in front of a list row's button). Reports the time per
-// frame and the heap allocations per frame once warm (operator new is counted in this binary).
-
-// The counting operator new below hands out malloc memory and its delete frees it; GCC cannot
-// see that they pair once they are inlined into the engine's code.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+// frame and the heap allocations per frame once warm (every heap allocation of the program is counted).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "engine/Engine.h"
@@ -28,26 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -206,13 +178,13 @@ void RunFrames(benchmark::State& state, Screen& screen, bool drag) {
     Finger(screen, frame);
     screen.engine.Step(1.f / 60.f);
   }
-  const std::size_t before = g_allocations.load();
+  const std::size_t before = bench::Allocations();
   for (auto _ : state) {
     if (drag) Finger(screen, frame);
     screen.engine.Step(1.f / 60.f);
     ++frame;
   }
-  const double allocations = static_cast<double>(g_allocations.load() - before);
+  const double allocations = static_cast<double>(bench::Allocations() - before);
   state.counters["allocs/frame"] = allocations / static_cast<double>(state.iterations());
   state.counters["draw_items"] = static_cast<double>(screen.widgets);
   std::size_t live = 0;

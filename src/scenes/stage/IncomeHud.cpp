@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/AnimationEventListener.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/anim/Animator.h"
@@ -21,6 +20,7 @@
 #include "play/FeverController.h"
 #include "play/GameCoin.h"
 #include "play/GameRuby.h"
+#include "scenes/stage/StageParts.h"
 #include "shell/TopUI.h"
 #include "ui/CoinCounter.h"
 #include "ui/NumberUI.h"
@@ -39,30 +39,6 @@ constexpr glm::vec4 kCombo{1.f, 0.55f, 0.15f, 1.f};
 constexpr int kCoinFlightDepth = 9;
 constexpr int kCounterDepth = 8;
 constexpr int kRubyFlightDepth = 11;
-
-rk::GameObject& AtDesign(rk::GameObject& parent, std::string name, float x, float y) {
-  rk::GameObject& o = parent.AddChild(std::move(name));
-  const glm::vec2 p = rk::Camera::DesignToWorld({x, y});
-  o.SetPosition({p.x, p.y, 0.f});
-  return o;
-}
-
-rk::GameObject& AtLocal(rk::GameObject& parent, std::string name, float x, float y) {
-  rk::GameObject& o = parent.AddChild(std::move(name));
-  o.SetLocalPosition({x, y, 0.f});
-  return o;
-}
-
-rk::Sprite& SpriteOn(rk::GameObject& o, std::string sprite, int depth, glm::vec2 size = {0.f, 0.f}) {
-  auto& s = o.AddComponent<rk::Sprite>();
-  s.SetSpriteName(std::move(sprite));
-  if (size.x > 0.f)
-    s.SetSize(size);
-  else
-    s.MakePixelPerfect();
-  s.SetDepth(depth);
-  return s;
-}
 
 rk::Label& LabelOn(rk::GameObject& o, float fontSize, glm::vec4 color, int depth,
                    glm::vec2 pivot = {0.5f, 0.5f}) {
@@ -96,13 +72,13 @@ PoolManager& MakePool(rk::GameObject& parent, std::string name, rk::GameObject& 
 rk::Prefab CoinPrefab() {
   return {"GameCoin", [](rk::GameObject& o) {
             auto& coin = o.AddComponent<GameCoin>();
-            coin.icon = &SpriteOn(o, "fx_coin", 1, {40.f, 42.f});
+            coin.icon = &AddSprite(o, "fx_coin", 1, {40.f, 42.f});
           }};
 }
 
 rk::Prefab RubyPrefab() {
   return {"GameRuby", [](rk::GameObject& o) {
-            SpriteOn(o, "fx_ruby", 1, {44.f, 44.f});
+            AddSprite(o, "fx_ruby", 1, {44.f, 44.f});
             o.AddComponent<GameRuby>();
           }};
 }
@@ -137,18 +113,18 @@ std::string BuffName(Buff::KIND kind) {
 }  // namespace
 
 CoinController& BuildCoinHud(rk::GameObject& stage) {
-  rk::GameObject& root = AtDesign(stage, "CoinController", 360.f, 140.f);
+  rk::GameObject& root = PlaceDesign(stage, "CoinController", 360.f, 140.f);
   auto& controller = root.AddComponent<CoinController>();
-  SpriteOn(AtLocal(root, "coin_bg", 0.f, 0.f), "ui_counter", 1, {300.f, 56.f});
-  rk::GameObject& icon = AtLocal(root, "myCoin", -120.f, 0.f);
-  SpriteOn(icon, "icon_coin", 2, {48.f, 48.f});
-  rk::GameObject& number = AtLocal(root, "n_coin", -88.f, 0.f);
+  AddSprite(PlaceLocal(root, "coin_bg", 0.f, 0.f), "ui_counter", 1, {300.f, 56.f});
+  rk::GameObject& icon = PlaceLocal(root, "myCoin", -120.f, 0.f);
+  AddSprite(icon, "icon_coin", 2, {48.f, 48.f});
+  rk::GameObject& number = PlaceLocal(root, "n_coin", -88.f, 0.f);
   LabelOn(number, 34.f, kGold, 2, {0.f, 0.5f});
   auto& n = number.AddComponent<NumberLongUI>();
   n.format = NumberDisplay::Format::Comma;
   n.animate.isChange = true;
   n.animate.time = 0.3f;
-  rk::GameObject& cps = AtLocal(root, "lb_cps", 0.f, -44.f);
+  rk::GameObject& cps = PlaceLocal(root, "lb_cps", 0.f, -44.f);
   LabelOn(cps, 22.f, kCream, 2);
 
   rk::GameObject& flights = FlightLayer(stage, "goCoinFlight", kCoinFlightDepth);
@@ -161,10 +137,10 @@ CoinController& BuildCoinHud(rk::GameObject& stage) {
 }
 
 ComboController& BuildComboHud(rk::GameObject& stage) {
-  rk::GameObject& root = AtDesign(stage, "ComboController", 600.f, 292.f);
+  rk::GameObject& root = PlaceDesign(stage, "ComboController", 600.f, 292.f);
   auto& controller = root.AddComponent<ComboController>();
-  SpriteOn(AtLocal(root, "icon_combo", -62.f, 0.f), "icon_combo", 3, {40.f, 40.f});
-  rk::GameObject& number = AtLocal(root, "lb_combo", 0.f, 0.f);
+  AddSprite(PlaceLocal(root, "icon_combo", -62.f, 0.f), "icon_combo", 3, {40.f, 40.f});
+  rk::GameObject& number = PlaceLocal(root, "lb_combo", 0.f, 0.f);
   LabelOn(number, 40.f, kCombo, 3);
   auto& anim = number.AddComponent<rk::Animator>();
   anim.AddClip(ComboController::kPulseClip);
@@ -176,12 +152,12 @@ ComboController& BuildComboHud(rk::GameObject& stage) {
 
 FeverController& BuildFeverHud(rk::GameObject& stage) {
   constexpr glm::vec2 kGauge{260.f, 30.f};
-  rk::GameObject& root = AtDesign(stage, "FeverController", 560.f, 240.f);
+  rk::GameObject& root = PlaceDesign(stage, "FeverController", 560.f, 240.f);
   auto& controller = root.AddComponent<FeverController>();
-  SpriteOn(AtLocal(root, "gauge_bg", 0.f, 0.f), "gauge_bg", 2, kGauge);
+  AddSprite(PlaceLocal(root, "gauge_bg", 0.f, 0.f), "gauge_bg", 2, kGauge);
   auto makeBar = [&root, kGauge](const char* name, const char* sprite, int depth) -> rk::ProgressBar& {
-    rk::GameObject& o = AtLocal(root, name, 0.f, 0.f);
-    rk::Sprite& fill = SpriteOn(o.AddChild("fill"), sprite, depth, kGauge);
+    rk::GameObject& o = PlaceLocal(root, name, 0.f, 0.f);
+    rk::Sprite& fill = AddSprite(o.AddChild("fill"), sprite, depth, kGauge);
     fill.SetFillMode(rk::Sprite::FillMode::Horizontal);
     auto& bar = o.AddComponent<rk::ProgressBar>();
     bar.SetForeground(&fill, kGauge.x);
@@ -189,9 +165,9 @@ FeverController& BuildFeverHud(rk::GameObject& stage) {
   };
   controller.slider = &makeBar("slider", "gauge_fever", 3);
   controller.shine_slider = &makeBar("shine_slider", "gauge_shine", 4);
-  SpriteOn(AtLocal(root, "icon_fever", -142.f, 0.f), "icon_fever", 5, {44.f, 44.f});
-  rk::GameObject& banner = AtDesign(stage, "spr_fever", 360.f, 380.f);
-  SpriteOn(banner, "fever_banner", 7, {360.f, 96.f});
+  AddSprite(PlaceLocal(root, "icon_fever", -142.f, 0.f), "icon_fever", 5, {44.f, 44.f});
+  rk::GameObject& banner = PlaceDesign(stage, "spr_fever", 360.f, 380.f);
+  AddSprite(banner, "fever_banner", 7, {360.f, 96.f});
   banner.SetActive(false);
   controller.spr_fever = &banner;
   return controller;
@@ -203,21 +179,21 @@ std::vector<Buff*> BuildBuffHud(rk::GameObject& stage) {
                                                                      {Buff::KIND::SPEEDUP, "buff_speedup"},
                                                                      {Buff::KIND::BONUSUP, "buff_bonusup"},
                                                                      {Buff::KIND::POLICE, "buff_police"}}};
-  rk::GameObject& column = AtDesign(stage, "BuffIcons", 48.f, 232.f);
+  rk::GameObject& column = PlaceDesign(stage, "BuffIcons", 48.f, 232.f);
   std::vector<Buff*> buffs;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const auto [kind, sprite] = kinds[i];
-    rk::GameObject& o = AtLocal(column, BuffName(kind), 0.f, -84.f * static_cast<float>(i));
+    rk::GameObject& o = PlaceLocal(column, BuffName(kind), 0.f, -84.f * static_cast<float>(i));
     auto& buff = o.AddComponent<Buff>();
     buff.kind = kind;
-    rk::GameObject& bg = AtLocal(o, "icon_bg", 0.f, 0.f);
-    SpriteOn(bg, "buff_bg", 1, {72.f, 72.f});
-    rk::Sprite& icon = SpriteOn(AtLocal(o, "spr_icon", 0.f, 0.f), sprite, 2, {64.f, 64.f});
+    rk::GameObject& bg = PlaceLocal(o, "icon_bg", 0.f, 0.f);
+    AddSprite(bg, "buff_bg", 1, {72.f, 72.f});
+    rk::Sprite& icon = AddSprite(PlaceLocal(o, "spr_icon", 0.f, 0.f), sprite, 2, {64.f, 64.f});
     icon.SetFillMode(rk::Sprite::FillMode::Radial);
     icon.SetFillAmount(0.f);
-    rk::GameObject& line = AtLocal(o, "line", 0.f, 0.f);
-    SpriteOn(line, "buff_line", 3, {76.f, 76.f});
-    rk::GameObject& time = AtLocal(o, "lb_remainTime", 0.f, -38.f);
+    rk::GameObject& line = PlaceLocal(o, "line", 0.f, 0.f);
+    AddSprite(line, "buff_line", 3, {76.f, 76.f});
+    rk::GameObject& time = PlaceLocal(o, "lb_remainTime", 0.f, -38.f);
     LabelOn(time, 18.f, kWhite, 4);
     buff.spr_icon = &icon;
     buff.icon_bg = &bg;
@@ -229,9 +205,9 @@ std::vector<Buff*> BuildBuffHud(rk::GameObject& stage) {
 }
 
 CoinReward& BuildCoinReward(rk::GameObject& stage) {
-  rk::GameObject& root = AtDesign(stage, "CoinReward", 620.f, 520.f);
-  rk::GameObject& button = AtLocal(root, "button", 0.f, 0.f);
-  SpriteOn(button, "btn_reward", 6, {96.f, 96.f});
+  rk::GameObject& root = PlaceDesign(stage, "CoinReward", 620.f, 520.f);
+  rk::GameObject& button = PlaceLocal(root, "button", 0.f, 0.f);
+  AddSprite(button, "btn_reward", 6, {96.f, 96.f});
   button.AddComponent<rk::Button>();
   auto& reward = root.AddComponent<CoinReward>();
   reward.button = &button;
@@ -258,22 +234,22 @@ TopUI& BuildTopUI(rk::GameObject& root) {
   rk::GameObject& top = root.AddChild("TopUI");
   top.AddComponent<rk::Panel>().SetDepth(10);
   auto& bar = top.AddComponent<TopUI>();
-  SpriteOn(AtDesign(top, "bg", 360.f, 50.f), "ui_topbar", 0, {720.f, 100.f});
-  SpriteOn(AtDesign(top, "ruby_bg", 120.f, 50.f), "ui_counter", 1, {180.f, 50.f});
-  rk::GameObject& ruby = AtDesign(top, "goRuby", 50.f, 50.f);
-  SpriteOn(ruby, "icon_ruby", 2, {44.f, 44.f});
-  rk::GameObject& rubyNumber = AtDesign(top, "n_ruby", 82.f, 50.f);
+  AddSprite(PlaceDesign(top, "bg", 360.f, 50.f), "ui_topbar", 0, {720.f, 100.f});
+  AddSprite(PlaceDesign(top, "ruby_bg", 120.f, 50.f), "ui_counter", 1, {180.f, 50.f});
+  rk::GameObject& ruby = PlaceDesign(top, "goRuby", 50.f, 50.f);
+  AddSprite(ruby, "icon_ruby", 2, {44.f, 44.f});
+  rk::GameObject& rubyNumber = PlaceDesign(top, "n_ruby", 82.f, 50.f);
   LabelOn(rubyNumber, 28.f, kWhite, 2, {0.f, 0.5f});
   auto& nRuby = rubyNumber.AddComponent<NumberUI>();
   nRuby.format = NumberDisplay::Format::Comma;
-  SpriteOn(AtDesign(top, "contract_bg", 310.f, 50.f), "ui_counter", 1, {160.f, 50.f});
-  rk::GameObject& contract = AtDesign(top, "goContract", 250.f, 50.f);
-  SpriteOn(contract, "icon_contract", 2, {44.f, 44.f});
-  rk::GameObject& contractNumber = AtDesign(top, "n_contract", 282.f, 50.f);
+  AddSprite(PlaceDesign(top, "contract_bg", 310.f, 50.f), "ui_counter", 1, {160.f, 50.f});
+  rk::GameObject& contract = PlaceDesign(top, "goContract", 250.f, 50.f);
+  AddSprite(contract, "icon_contract", 2, {44.f, 44.f});
+  rk::GameObject& contractNumber = PlaceDesign(top, "n_contract", 282.f, 50.f);
   LabelOn(contractNumber, 28.f, kWhite, 2, {0.f, 0.5f});
   auto& nContract = contractNumber.AddComponent<NumberUI>();
   nContract.format = NumberDisplay::Format::Comma;
-  rk::GameObject& start = AtDesign(top, "pos_StartRuby", 360.f, 640.f);
+  rk::GameObject& start = PlaceDesign(top, "pos_StartRuby", 360.f, 640.f);
 
   rk::GameObject& flights = FlightLayer(top, "goRubyFlight", kRubyFlightDepth);
   bar.goRuby = &ruby;

@@ -1,6 +1,7 @@
 #include "core/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -248,8 +249,20 @@ struct CustomPattern {
 };
 
 // Splits at ';' outside quotes and escapes.
-std::vector<std::string_view> Sections(std::string_view spec) {
-  std::vector<std::string_view> out;
+// The ";"-separated sections of a custom pattern (positive; negative; zero). Sections past the
+// third are ignored. Kept on the stack: counters format every frame while they roll.
+struct SectionList {
+  std::array<std::string_view, 3> items{};
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  std::string_view operator[](std::size_t i) const { return items[i]; }
+  void push_back(std::string_view section) {
+    if (count < items.size()) items[count++] = section;
+  }
+};
+
+SectionList Sections(std::string_view spec) {
+  SectionList out;
   std::size_t start = 0;
   char quote = 0;
   for (std::size_t i = 0; i < spec.size(); ++i) {

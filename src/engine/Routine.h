@@ -14,6 +14,7 @@
 // owning component is disabled, its object hidden, or either destroyed.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -26,6 +27,11 @@ struct RoutineTask;
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
+    // Coroutine frames come from a free list: payouts and flights start routines every few
+    // frames, and steady play should not touch the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {

@@ -168,14 +168,14 @@ struct Standard {
   int precision = -1;  // -1: not given
 };
 
-std::optional<Standard> ParseStandard(std::string_view spec) {
-  if (spec.empty() || spec.size() > 3) return std::nullopt;
-  const char c = spec.front();
+std::optional<Standard> ParseStandard(std::string_view fmt) {
+  if (fmt.empty() || fmt.size() > 3) return std::nullopt;
+  const char c = fmt.front();
   if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
   Standard s{c, -1};
-  if (spec.size() > 1) {
+  if (fmt.size() > 1) {
     int p = 0;
-    for (char d : spec.substr(1)) {
+    for (char d : fmt.substr(1)) {
       if (d < '0' || d > '9') return std::nullopt;
       p = p * 10 + (d - '0');
     }
@@ -261,12 +261,12 @@ struct SectionList {
   }
 };
 
-SectionList Sections(std::string_view spec) {
+SectionList Sections(std::string_view fmt) {
   SectionList out;
   std::size_t start = 0;
   char quote = 0;
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    const char c = spec[i];
+  for (std::size_t i = 0; i < fmt.size(); ++i) {
+    const char c = fmt[i];
     if (quote) {
       if (c == quote) quote = 0;
     } else if (c == '\\') {
@@ -274,11 +274,11 @@ SectionList Sections(std::string_view spec) {
     } else if (c == '\'' || c == '"') {
       quote = c;
     } else if (c == ';') {
-      out.push_back(spec.substr(start, i - start));
+      out.push_back(fmt.substr(start, i - start));
       start = i + 1;
     }
   }
-  out.push_back(spec.substr(start));
+  out.push_back(fmt.substr(start));
   return out;
 }
 
@@ -333,8 +333,8 @@ CustomPattern ParseCustom(std::string_view section) {
   return p;
 }
 
-std::string FormatCustom(Decimal d, std::string_view spec) {
-  const auto sections = Sections(spec);
+std::string FormatCustom(Decimal d, std::string_view fmt) {
+  const auto sections = Sections(fmt);
   std::string_view chosen = sections[0];
   bool signFromSection = false;
   if (sections.size() >= 2 && d.negative && !d.IsZero() && !sections[1].empty()) {
@@ -348,7 +348,7 @@ std::string FormatCustom(Decimal d, std::string_view spec) {
   if (!p.hasPlaceholder) return p.prefix;
   d.RoundTo(p.fractionPlaceholders);
   if (sections.size() >= 3 && d.IsZero() && chosen != sections[2] && !sections[2].empty())
-    return FormatCustom(Decimal{}, spec);
+    return FormatCustom(Decimal{}, fmt);
 
   const int minInteger = p.integerZerosFrom < 0 ? 0 : p.integerPlaceholders - p.integerZerosFrom;
   std::string integer = d.IntegerPart(minInteger);
@@ -375,13 +375,13 @@ std::string Padded(int value, std::size_t width) {
   return s;
 }
 
-std::string FormatMoment(const DateTime& t, std::string_view spec) {
-  if (spec.empty()) spec = "MM/dd/yyyy HH:mm:ss";
+std::string FormatMoment(const DateTime& t, std::string_view fmt) {
+  if (fmt.empty()) fmt = "MM/dd/yyyy HH:mm:ss";
   std::string out;
-  for (std::size_t i = 0; i < spec.size();) {
-    const char c = spec[i];
+  for (std::size_t i = 0; i < fmt.size();) {
+    const char c = fmt[i];
     std::size_t run = 1;
-    while (i + run < spec.size() && spec[i + run] == c) ++run;
+    while (i + run < fmt.size() && fmt[i + run] == c) ++run;
     switch (c) {
       case 'y':
         out += run <= 2 ? Padded(t.year % 100, run) : Padded(t.year, run);
@@ -420,14 +420,14 @@ std::string FormatMoment(const DateTime& t, std::string_view spec) {
         out += run == 1 ? (t.hour < 12 ? "A" : "P") : (t.hour < 12 ? "AM" : "PM");
         break;
       case '\\':
-        if (i + 1 < spec.size()) out += spec[i + 1];
+        if (i + 1 < fmt.size()) out += fmt[i + 1];
         run = 2;
         break;
       case '\'':
       case '"': {
-        const std::size_t end = spec.find(c, i + 1);
-        out += spec.substr(i + 1, (end == std::string_view::npos ? spec.size() : end) - i - 1);
-        run = (end == std::string_view::npos ? spec.size() : end + 1) - i;
+        const std::size_t end = fmt.find(c, i + 1);
+        out += fmt.substr(i + 1, (end == std::string_view::npos ? fmt.size() : end) - i - 1);
+        run = (end == std::string_view::npos ? fmt.size() : end + 1) - i;
         break;
       }
       default:
@@ -441,33 +441,33 @@ std::string FormatMoment(const DateTime& t, std::string_view spec) {
 
 // ---------------------------------------------------------------- dispatch
 
-std::string FormatNumber(const Decimal& d, std::string_view spec, const std::string& plain,
+std::string FormatNumber(const Decimal& d, std::string_view fmt, const std::string& plain,
                          std::optional<std::uint64_t> integerBits) {
-  if (spec.empty()) return plain;
-  if (const auto standard = ParseStandard(spec)) {
+  if (fmt.empty()) return plain;
+  if (const auto standard = ParseStandard(fmt)) {
     if (auto text = FormatStandard(d, *standard, integerBits)) return *text;
     return plain;
   }
-  return FormatCustom(d, spec);
+  return FormatCustom(d, fmt);
 }
 
 }  // namespace
 
-std::string FormatValue(const FormatArg& arg, std::string_view spec) {
+std::string FormatValue(const FormatArg& arg, std::string_view fmt) {
   return std::visit(
-      [spec](const auto& v) -> std::string {
+      [fmt](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, std::int64_t>) {
           const std::uint64_t magnitude =
               v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-          return FormatNumber(FromUnsigned(magnitude, v < 0), spec, std::to_string(v),
+          return FormatNumber(FromUnsigned(magnitude, v < 0), fmt, std::to_string(v),
                               static_cast<std::uint64_t>(v));
         } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-          return FormatNumber(FromUnsigned(v, false), spec, std::to_string(v), v);
+          return FormatNumber(FromUnsigned(v, false), fmt, std::to_string(v), v);
         } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
           const std::string plain = PlainReal(v, std::is_same_v<T, double> ? 15 : 7);
           if (!std::isfinite(v)) return plain;
-          return FormatNumber(FromReal(v), spec, plain, std::nullopt);
+          return FormatNumber(FromReal(v), fmt, plain, std::nullopt);
         } else if constexpr (std::is_same_v<T, bool>) {
           return v ? "True" : "False";
         } else if constexpr (std::is_same_v<T, std::string>) {
@@ -475,9 +475,9 @@ std::string FormatValue(const FormatArg& arg, std::string_view spec) {
         } else if constexpr (std::is_same_v<T, FormatArg::Digits>) {
           const auto d = FromDigitsText(v.text);
           if (!d) return v.text;
-          return FormatNumber(*d, spec, Sign(*d) + (d->IsZero() ? "0" : d->IntegerPart(1)), std::nullopt);
+          return FormatNumber(*d, fmt, Sign(*d) + (d->IsZero() ? "0" : d->IntegerPart(1)), std::nullopt);
         } else {
-          return FormatMoment(v, spec);
+          return FormatMoment(v, fmt);
         }
       },
       arg.Get());
@@ -502,7 +502,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
       ++i;
       continue;
     }
-    // {index[,alignment][:spec]}
+    // {index[,alignment][:fmt]}
     const std::size_t close = pattern.find('}', i + 1);
     if (close == std::string_view::npos) {
       out += pattern.substr(i);
@@ -511,7 +511,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
     const std::string_view body = pattern.substr(i + 1, close - i - 1);
     const std::size_t colon = body.find(':');
     const std::string_view head = body.substr(0, colon);
-    const std::string_view spec =
+    const std::string_view fmt =
         colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
     const std::size_t comma = head.find(',');
     std::string_view indexText = head.substr(0, comma);
@@ -532,7 +532,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
       i = close;
       continue;
     }
-    std::string text = FormatValue(args[index], spec);
+    std::string text = FormatValue(args[index], fmt);
     const std::size_t width = static_cast<std::size_t>(std::abs(alignment));
     if (text.size() < width) {
       if (alignment > 0)

@@ -10,7 +10,7 @@
 // number of decimals is half away from zero on the shortest decimal form of the value, so
 // 0.125 with "F2" is "0.13" and 2.5 with "#,##0" is "3".
 //
-// Specifications:
+// Format strings:
 //   numbers   D[n] (whole, zero-padded to n digits), F[n] (n decimals, default 2),
 //             N[n] (F with thousands separators), P[n] (times 100, " %"), X[n] (hex),
 //             G / R / none (the plain value), or a custom pattern of 0 # . , % with literal text,
@@ -18,7 +18,7 @@
 //             Literals inside the digits of a custom pattern are not supported.
 //   moments   custom patterns of yyyy yy y MMMM MMM MM M dddd ddd dd d HH H hh h mm m ss s f.. tt
 //             (DateTime, core/Calendar.h)
-//   texts     any specification: the text as it is.
+//   texts     any format: the text as it is.
 //
 // Extending: a type gets a format argument by an overload `FormatArg ToFormatArg(const T&)`
 // found by argument-dependent lookup, e.g. a big integer returning FormatArg::Decimal(digits).
@@ -89,8 +89,8 @@ class FormatArg {
   Value value_;
 };
 
-/// One value written with one specification ("#,##0", "D2", "yyyy.MM.d"; empty: plain).
-std::string FormatValue(const FormatArg& arg, std::string_view spec = {});
+/// One value written with one format ("#,##0", "D2", "yyyy.MM.d"; empty: plain).
+std::string FormatValue(const FormatArg& arg, std::string_view fmt = {});
 
 /// The composite format `pattern` with its placeholders replaced.
 std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args);

@@ -46,7 +46,7 @@ std::int32_t ToInt32(float v) {
                                               static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
-// The display formats "{0:#,##0}", "{0:F2}" and "{0:0%}", by their specifications.
+// The display formats "{0:#,##0}", "{0:F2}" and "{0:0%}", by their format strings.
 std::string FormatWith(const FormatArg& v, NumberDisplay::Format fmt) {
   switch (fmt) {
     case NumberDisplay::Format::Comma:

@@ -17,19 +17,19 @@ using rusket::FormatValue;
 
 struct ValueCase {
   FormatArg arg;
-  std::string spec;
+  std::string fmt;
   std::string expected;
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) {
-  *os << "\"" << c.spec << "\" -> \"" << c.expected << "\"";
+  *os << "\"" << c.fmt << "\" -> \"" << c.expected << "\"";
 }
 
 class FormatValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(FormatValueTest, Writes) {
   const ValueCase& c = GetParam();
-  EXPECT_EQ(FormatValue(c.arg, c.spec), c.expected) << "spec \"" << c.spec << "\"";
+  EXPECT_EQ(FormatValue(c.arg, c.fmt), c.expected) << "fmt \"" << c.fmt << "\"";
 }
 
 const DateTime kMoment = DateTime::FromSeconds(1'700'000'000.25);  // 2023-11-14 22:13:20.250, a Tuesday

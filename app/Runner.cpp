@@ -7,9 +7,9 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "Report.h"
@@ -34,12 +34,17 @@ std::uint64_t SeedFromClock() {
 /// Reads and checks the whole input script before the run; reports and returns nothing on error.
 std::optional<rk::InputScript> LoadReplay(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (!in || !(text << in.rdbuf())) {
+  if (!in) {
     std::fprintf(stderr, "rusket: cannot read the input script %s\n", file.c_str());
     return std::nullopt;
   }
-  auto parsed = rk::InputScript::Parse(text.str());
+  // An empty script is a run without input, not an unreadable file.
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) {
+    std::fprintf(stderr, "rusket: cannot read the input script %s\n", file.c_str());
+    return std::nullopt;
+  }
+  auto parsed = rk::InputScript::Parse(text);
   if (auto* error = std::get_if<rk::ScriptError>(&parsed)) {
     std::fprintf(stderr, "rusket: %s: %s\n", file.c_str(), error->Text().c_str());
     return std::nullopt;

@@ -2,16 +2,13 @@
 // anything but one of its flushes.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/prefs/SqlitePreferences.h"
+#include "support/KillWhileWriting.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,32 +35,12 @@ TEST(CrashTest, KilledWriterLeavesOneOfItsFlushes) {
   rktest::ScopedEnv noKey(rk::PrefsKey::kEnvironmentVariable, nullptr);
   rktest::TempDir dir;
   std::mt19937 rng(12345);
-  std::uniform_int_distribution<int> delayMicros(0, 6000);
   constexpr int rounds = 150;
   int acked = 0;
   for (int round = 0; round < rounds; ++round) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      WriterChild(dir.Path(), fds[1]);
-    }
-    ::close(fds[1]);
-    // Most rounds let the child finish one write first, so the run makes progress however
-    // slow the disk is; the others may kill it while it opens the store.
-    const bool waitForOne = round % 4 != 0;
-    if (waitForOne) {
-      ASSERT_EQ(::read(fds[0], &acked, sizeof acked), static_cast<ssize_t>(sizeof acked));
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself with " << WEXITSTATUS(status);
-    for (int n = 0; ::read(fds[0], &n, sizeof n) == sizeof n;) acked = n;
-    ::close(fds[0]);
+    rktest::KillWhileWriting(
+        round, rng, 6000, [&](int ackFd) { WriterChild(dir.Path(), ackFd); }, acked);
+    if (HasFatalFailure()) return;
 
     std::vector<std::string> reports;
     auto prefs =

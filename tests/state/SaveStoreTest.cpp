@@ -1,16 +1,13 @@
 // The save on the real store: generations, unreadable documents set aside, crashes.
 
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <random>
-#include <thread>
 
 #include "StateFixture.h"
 #include "engine/prefs/SqlitePreferences.h"
+#include "support/KillWhileWriting.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -198,32 +195,12 @@ TEST_F(SaveStoreTest, StoringATextValidatesIt) {
 TEST_F(SaveStoreTest, AKilledSaverLeavesOneOfItsSaves) {
   engine.SetPreferences(nullptr);
   std::mt19937 rng(4242);
-  std::uniform_int_distribution<int> delayMicros(0, 8000);
   constexpr int rounds = 200;
   int acked = 0;
   for (int round = 0; round < rounds; ++round) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      SavingChild(dir.Path(), fds[1]);
-    }
-    ::close(fds[1]);
-    // Most rounds let the child finish one write first, so the run makes progress however
-    // slow the disk is; the others may kill it while it opens the store.
-    const bool waitForOne = round % 4 != 0;
-    if (waitForOne) {
-      ASSERT_EQ(::read(fds[0], &acked, sizeof acked), static_cast<ssize_t>(sizeof acked));
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself with " << WEXITSTATUS(status);
-    for (int n = 0; ::read(fds[0], &n, sizeof n) == sizeof n;) acked = n;
-    ::close(fds[0]);
+    rktest::KillWhileWriting(
+        round, rng, 8000, [&](int ackFd) { SavingChild(dir.Path(), ackFd); }, acked);
+    if (HasFatalFailure()) return;
 
     Reopen();
     UserData loaded;

@@ -1,11 +1,34 @@
 #pragma once
-// The game scene's controller. For now: the game-wide status flags and the readiness test that
-// gates the background timers (allies, random events).
+// The game scene's controller: loads the record when the scene is made, plays the intro for a new
+// player, then starts the game (belt, events, server-time sync). While the scene runs it owns the
+// popup stack and the back key, the stage and home menus, the music, the banner margin, the
+// review prompt, the reset and saving on pause and quit. It also turns game events into mission
+// completions and album pages (GameManagerAchievements.cpp).
+//
+// The class-wide status flags and CheckReady() gate the background timers (allies, events).
+
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "state/AlbumBase.h"
+#include "ui/PopupList.h"
+
+namespace rk {
+class Button;
+class GameObject;
+}  // namespace rk
 
 namespace rusket {
+
+class APopup;
+class Build;
+class Skill;
+class TopUI;
 
 class GameManager : public rk::Component {
  public:
@@ -13,6 +36,12 @@ class GameManager : public rk::Component {
   RK_ENUM(MENU_LIST, NONE, STAGE, MYHOME, BATTLE)
   RK_ENUM(EVENT, POPUP_OPEN, POPUP_CLOSE, WALL, MENU, RESET, REBIRTH, MUSIC_PLAY, BUILD_GET, BOSS,
           ALBUM_NEWS_OPEN, ALBUM_NEW_GET, GAME_START, RECOMING_TIME, REVIEW)
+  RK_ENUM(POPUP_LIST, VIDEO, OPTION, REBIRTH_REWARD, REBIRTH_NOTICE, LOTTO, BUILD_GET, LANGUAGE, CLOUD_SAVE,
+          BOSS, ACHIEVEMENT, ALBUM_NEWS, ALBUM, INTRO, STATISTICS)
+  /// Background music; the field numbers 1 to 6 double as their field's music.
+  RK_ENUM(SOUND_KIND, NONE, MAP1, MAP2, MAP3, MAP4, MAP5, MAP6, FEVER, MYHOME, BATTLE)
+
+  static constexpr std::size_t kPopupCount = 14;
 
   /// BATTLE during a boss battle, STOP while a rebirth runs. Class-wide: survives scene loads.
   static inline STATUS status = STATUS::NORMAL;
@@ -21,6 +50,72 @@ class GameManager : public rk::Component {
 
   /// True when no battle, rebirth, fever, random event or field change is under way.
   static bool CheckReady();
+  /// The music clip of a kind ("" for NONE, FEVER and unknown kinds).
+  static std::string_view MusicClip(SOUND_KIND kind);
+
+  rk::Weak<TopUI> topUI;
+  rk::Weak<rk::Button> touchPos;     // pressing it is a tap on the belt
+  rk::Weak<rk::GameObject> wall;     // swallows input while shown
+  rk::Weak<rk::GameObject> rebirth;  // the rebirth animation
+  /// The scene's popups by POPUP_LIST value; a missing one is simply not opened.
+  std::array<rk::Weak<APopup>, kPopupCount> popups;
+  rk::Weak<rk::GameObject> botAnchor;  // the bottom bar, raised by the banner height
+  rk::Weak<rk::GameObject> bannerBg;   // backdrop behind the banner
+  rk::Weak<rk::GameObject> goStage;
+  rk::Weak<rk::GameObject> goHome;
+  PopupList OpenPopupList;
+  std::string bgClip;
+  bool isGameStart = false;
+
+  APopup* popup(POPUP_LIST kind) const;
+  void SetPopup(POPUP_LIST kind, APopup& popup);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  void Init();
+  void CheckIntro();
+  void GameStart();
+  void CheckRebirth();
+  /// Raises RECOMING_TIME with the seconds the stored server time is behind `serverTime`.
+  void SyncServerTime(double serverTime);
+
+  void OpenPopup(POPUP_LIST kind);
+  void CloseLastPopup();
+  void ClosePopup(APopup* popup);
+  void SetWall(bool on);
+  void OpenMenu(MENU_LIST menu);
+  void PlayMusic(SOUND_KIND kind);
+  void ChangeSound(SOUND_KIND kind) { PlayMusic(kind); }
+  void GameReview();
+  void ResetGame();
+  /// Saves the record to storage once the game has started; before that, nothing.
+  void OnSaveGame();
+
+  // ---- mission checks and album news (GameManagerAchievements.cpp)
+  /// Only the hero's skill counts; nullptr means the hero's skill from the record.
+  void CheckAchievementLevel(const Skill* skill);
+  void CheckAchievementHire();
+  void CheckAchievementCombo(int combo);
+  void CheckAchievementBuild(const Build* build);
+  void CheckAchievementCostume();
+  void CheckAchievementCoin();
+  void CheckAchievementBattle(int ID);
+  /// Every check again (the application came back).
+  void UpdateAchievementsAll();
+  void CheckAlbumNews(AlbumBase::KIND kind);
+  void OpenAlbumNews(AlbumBase::KIND kind, bool isEvent);
+  void BuildGet(int ID);
+  /// The album page of a building: BUILD2..BUILD16 for IDs 2 to 16, else BUILD1.
+  static AlbumBase::KIND BuildAlbumKind(int ID);
+
+ private:
+  void AddAchievementListeners();
+  rk::Routine StartGame();
+  rk::Routine ResetToTitle();
 };
 
 }  // namespace rusket

@@ -1,32 +1,64 @@
 #include "scenes/GameScene.h"
 
+#include "collections/PopupAchievement.h"
 #include "core/EventManager.h"
 #include "data/BalanceManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
-#include "play/TargetController.h"
+#include "engine/ui/Sprite.h"
+#include "platform/OverlayWidgets.h"
 #include "scenes/GameScreenPreview.h"
+#include "scenes/MissionPopup.h"
 #include "scenes/stage/BuildTargetController.h"
 #include "scenes/stage/IncomeHud.h"
-#include "scenes/stage/StageParts.h"
+#include "shell/GameManager.h"
+#include "shell/TopUI.h"
 #include "ui/EffectManager.h"
+#include "ui/Layers.h"
 
 namespace rusket {
 
 namespace {
 
-// Until the game scene's controller does it: the belt starts one frame after the play field shows.
-class StageStart final : public rk::Component {
- public:
-  void Start() override { StartRoutine(Run()); }
+// Popups stack in their own panels from layers::kPopup up; the wall sits just below them.
+constexpr int kWallDepth = layers::kPopup - 1;
+constexpr int kMissionDepth = layers::kPopup + 10;
+constexpr int kBannerBgDepth = 20;
 
- private:
-  static rk::Routine Run() {
-    co_await rk::NextFrame{};
-    EventManager::Broadcast(TargetController::EVENT::BELT_MOVE, true);
-  }
-};
+rk::GameObject& BuildWall(rk::GameObject& root) {
+  rk::GameObject& wall = root.AddChild("wall");
+  wall.AddComponent<rk::Panel>().SetDepth(kWallDepth);
+  overlay::AddWall(wall, {0.f, 0.f, 0.f, 0.f});
+  wall.SetActive(false);
+  return wall;
+}
+
+// Fills the bottom band behind the banner strip, so the raised tab bar does not float; the
+// scene controller sizes it to the banner.
+rk::GameObject& BuildBannerBackdrop(rk::GameObject& root) {
+  rk::GameObject& bg = root.AddChild("bannerBg");
+  bg.AddComponent<rk::Panel>().SetDepth(kBannerBgDepth);
+  rk::Sprite& fill = bg.AddComponent<rk::Sprite>();
+  fill.SetSpriteName("panel_dark");
+  fill.SetPivot({0.5f, 0.f});
+  const glm::vec2 bottom =
+      rk::Camera::DesignToWorld({rk::Camera::kDesignWidth / 2.f, rk::Camera::kDesignHeight});
+  bg.SetPosition({bottom.x, bottom.y, 0.f});
+  bg.SetActive(false);
+  return bg;
+}
+
+void WireMissionButton(TopUI& top) {
+  rk::GameObject* mission = top.GetGameObject().Find("btn_mission");
+  if (!mission) return;
+  rk::Button& button = mission->AddComponent<rk::Button>();
+  button.SetArea({70.f, 74.f});
+  button.AddOnClick(
+      [] { EventManager::Broadcast(GameManager::EVENT::POPUP_OPEN, GameManager::POPUP_LIST::ACHIEVEMENT); });
+  top.btn_mission = &button;
+}
 
 }  // namespace
 
@@ -34,20 +66,47 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   // The title scene loads the tables; a run that starts here loads them itself.
   if (BalanceManager::MapDataList.empty()) BalanceManager::LoadDataAll();
 
+  // First, so that the record is loaded before any other component wakes.
+  GameManager& manager = root.AddChild("GameManager").AddComponent<GameManager>();
+
   rk::GameObject& effects = root.AddChild("EffectManager");
   auto& effectManager = effects.AddComponent<EffectManager>();
 
-  rk::GameObject& playField = BuildGameScreenPreview(root);
-  rk::GameObject* stage = &playField;
-  rk::GameObject& layer = stage->AddChild("goEffect");
+  // The play field: what the scene's camera shows, holding the two menus.
+  rk::GameObject& playField = root.AddChild("Stage");
+  playField.AddComponent<rk::Panel>().SetDepth(0);
+  rk::GameObject& goStage = playField.AddChild("goStage");
+  rk::GameObject& goHome = playField.AddChild("goHome");
+  goHome.SetActive(false);  // the home map's buildings arrive with their own builder
+
+  BuildStagePreview(goStage);
+  rk::GameObject& layer = goStage.AddChild("goEffect");
   layer.AddComponent<rk::Panel>().SetDepth(6);
   effectManager.parentGame = &layer;
 
-  stage::BuildIncomeHud(*stage, root);
-  BuildTopButtonsPreview(*root.Find("TopUI"));
-  stage::BuildTargetController(*stage);
-  stage::BuildTouchArea(*stage);
-  stage->AddChild("StageStart").AddComponent<StageStart>();  // starts with the play field
+  rk::GameObject& botAnchor = root.AddChild("botAnchor");
+  BuildBottomPreview(botAnchor);
+  rk::GameObject& bannerBg = BuildBannerBackdrop(root);
+
+  stage::BuildIncomeHud(goStage, root);
+  TopUI& top = *root.Find("TopUI")->GetComponent<TopUI>();
+  BuildTopButtonsPreview(top.GetGameObject());
+  WireMissionButton(top);
+  stage::BuildTargetController(goStage);
+  rk::Button& touch = stage::BuildTouchArea(goStage);
+
+  rk::GameObject& popups = root.AddChild("Popups");
+  PopupAchievement& missions = BuildPopupAchievement(popups, kMissionDepth);
+  rk::GameObject& wall = BuildWall(root);
+
+  manager.topUI = &top;
+  manager.touchPos = &touch;
+  manager.wall = &wall;
+  manager.botAnchor = &botAnchor;
+  manager.bannerBg = &bannerBg;
+  manager.goStage = &goStage;
+  manager.goHome = &goHome;
+  manager.SetPopup(GameManager::POPUP_LIST::ACHIEVEMENT, missions);
   return playField;
 }
 

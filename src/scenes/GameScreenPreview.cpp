@@ -51,12 +51,8 @@ constexpr glm::vec4 kGold{1.f, 0.86f, 0.35f, 1.f};
 
 }  // namespace
 
-rk::GameObject& BuildGameScreenPreview(rk::GameObject& root) {
-  root.GetEngine().Frame().clearColor = {0.98f, 0.91f, 0.76f, 1.f};
-
-  // Stage: background and characters; the belt and the counters come from their builders.
-  rk::GameObject& stage = root.AddChild("Stage");
-  stage.AddComponent<rk::Panel>().SetDepth(0);
+void BuildStagePreview(rk::GameObject& stage) {
+  stage.GetEngine().Frame().clearColor = {0.98f, 0.91f, 0.76f, 1.f};
   AddSprite(stage, "tex_field", "Field/bg_001", 360.f, 390.f, 0, {720.f, 580.f});
   const std::array<const char*, 5> allies = {"character_staff_002", "character_staff_005",
                                              "character_staff_010", "character_staff_015",
@@ -68,9 +64,11 @@ rk::GameObject& BuildGameScreenPreview(rk::GameObject& root) {
   AddSprite(stage, "bubble", "bubble", 190.f, 420.f, 6, {200.f, 64.f});
   AddLabel(stage, "lb_talk", "Let's go!", 190.f, 418.f, 24.f, kBrown, 7, {0.5f, 0.5f});
   AddSprite(stage, "cat", "icon_cat", 660.f, 520.f, 5, {64.f, 64.f});
+}
 
+void BuildBottomPreview(rk::GameObject& anchor) {
   // List panel: a few rows, with names in several scripts.
-  rk::GameObject& list = root.AddChild("List");
+  rk::GameObject& list = anchor.AddChild("List");
   auto& listPanel = list.AddComponent<rk::Panel>();
   listPanel.SetDepth(5);
   listPanel.SetClip({720.f, 490.f}, rk::Camera::DesignToWorld({360.f, 925.f}));  // the band 680-1170
@@ -98,7 +96,7 @@ rk::GameObject& BuildGameScreenPreview(rk::GameObject& root) {
   }
 
   // Tab bar.
-  rk::GameObject& bottom = root.AddChild("BotUI");
+  rk::GameObject& bottom = anchor.AddChild("BotUI");
   bottom.AddComponent<rk::Panel>().SetDepth(10);
   AddSprite(bottom, "bg", "ui_tabbar", 360.f, 1225.f, 0, {720.f, 110.f});
   const std::array<const char*, 6> tabs = {"tab_skill", "tab_ally",  "tab_costume",
@@ -110,7 +108,6 @@ rk::GameObject& BuildGameScreenPreview(rk::GameObject& root) {
     AddSprite(bottom, tabs[i], tabs[i], x, 1220.f, 2, {56.f, 56.f});
   }
   AddSprite(bottom, "icon_notice", "icon_notice", 160.f, 1184.f, 3);
-  return stage;
 }
 
 void BuildTopButtonsPreview(rk::GameObject& top) {

@@ -9,8 +9,10 @@ class GameObject;
 
 namespace rusket {
 
-/// Fills the game scene's root and returns the play field (the stage with the belt).
-rk::GameObject& BuildGameScreenPreview(rk::GameObject& root);
+/// The stage's background and characters, under the stage menu's root.
+void BuildStagePreview(rk::GameObject& stage);
+/// The list panel and the tab bar, under the anchor that the banner raises.
+void BuildBottomPreview(rk::GameObject& anchor);
 /// The top bar's buttons (album, missions, achievements, options) on the top bar object.
 void BuildTopButtonsPreview(rk::GameObject& top);
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/art/SpriteRecipe.h"
 #include "engine/ui/UISystem.h"
+#include "platform/PlatformServices.h"
 #include "scenes/GameScene.h"
 #include "scenes/TitleScreens.h"
 #include "ui/Lark_Scene.h"
@@ -14,8 +15,10 @@ void RegisterScenes(rk::Engine& engine) {
   rk::SpriteCatalogue::Load().ApplySizes(rk::UISystem::Of(engine).Sprites());
   engine.RegisterScene("SceneSplash",
                        [](rk::Engine& e) { BuildSplashScreen(e.CreateObject("SceneSplash")); });
-  engine.RegisterScene("SceneManager",
-                       [](rk::Engine& e) { Lark_Scene::Create(e, Lark_Scene::SceneName::SceneTitle); });
+  engine.RegisterScene("SceneManager", [](rk::Engine& e) {
+    // The platform services live beside the manager, so each exists once per run.
+    AddPlatformServices(Lark_Scene::Create(e, Lark_Scene::SceneName::SceneTitle).GetGameObject());
+  });
   engine.RegisterScene("SceneTitle", [](rk::Engine& e) { BuildTitleScreen(e.CreateObject("SceneTitle")); });
   engine.RegisterScene("SceneGame", [](rk::Engine& e) {
     // Wired while inactive, as an authored scene is: its shown handler sees its fields.

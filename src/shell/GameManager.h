@@ -115,7 +115,7 @@ class GameManager : public rk::Component {
  private:
   void AddAchievementListeners();
   rk::Routine StartGame();
-  rk::Routine ResetToTitle();
+  int bannerOffset_ = 0;  // the banner height the bottom bar was last raised by, in pixels
 };
 
 }  // namespace rusket

@@ -22,8 +22,6 @@ int Book(int& balance, int& total, int amount) {
   return amount;
 }
 
-void SaveRecord() { UserData::Instance().Save(true); }
-
 }  // namespace
 
 void TopUI::Start() {
@@ -32,9 +30,6 @@ void TopUI::Start() {
   EventManager::AddListener(EVENT::ADD_CONTRACT, this, &TopUI::AddContract);
   EventManager::AddListener(GameRuby::EVENT::MAKE, this, &TopUI::MakeRuby);
   EventManager::AddListener(GameRuby::EVENT::ADD, this, &TopUI::AddRuby);
-  // Every ruby or contract change is saved (the scene controller's save, until it exists).
-  EventManager::AddListener(EVENT::UPDATE_RUBY, this, &SaveRecord);
-  EventManager::AddListener(EVENT::UPDATE_CONTRACT, this, &SaveRecord);
   Refresh();
 }
 

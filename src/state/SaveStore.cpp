@@ -16,6 +16,13 @@ void SaveStore::Write(std::string_view text, bool flush) {
   if (flush) prefs_.Flush();
 }
 
+void SaveStore::Erase() {
+  // Both generations: a reset that left the previous one would bring the old game back.
+  prefs_.DeleteKey(kCurrentKey);
+  prefs_.DeleteKey(kPreviousKey);
+  prefs_.Flush();
+}
+
 std::string SaveStore::SetAside(std::string_view text) {
   std::string key;
   for (int n = 1;; ++n) {

@@ -41,6 +41,8 @@ class SaveStore {
   std::string Current() const { return prefs_.GetString(kCurrentKey); }
   /// Stores `text` as the current document, the one it replaces as the previous generation.
   void Write(std::string_view text, bool flush);
+  /// Deletes both generations (a game reset); set-aside texts stay.
+  void Erase();
   /// The newest generation that reads, setting aside the ones that do not.
   Loaded Read();
 

@@ -7,6 +7,7 @@
 #include "data/CSVData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "state/UserData.h"
 #include "ui/Lark_Scene.h"
@@ -37,7 +38,8 @@ void SceneTitle::GoGame() {
 }
 
 void SceneGame::OnEnable() {
-  if (gameCamera) gameCamera->SetActive(false);
+  // Hidden, not deactivated: the play field's controllers start and listen from the first frame.
+  if (rk::Panel* camera = CameraPanel()) camera->SetAlpha(0.f);
 }
 
 void SceneGame::Start() {
@@ -47,7 +49,11 @@ void SceneGame::Start() {
 
 rk::Routine SceneGame::EnableCameraNextFrame() {
   co_await rk::NextFrame{};
-  if (gameCamera) gameCamera->SetActive(true);
+  if (rk::Panel* camera = CameraPanel()) camera->SetAlpha(1.f);
+}
+
+rk::Panel* SceneGame::CameraPanel() const {
+  return gameCamera ? gameCamera->GetComponent<rk::Panel>() : nullptr;
 }
 
 }  // namespace rusket

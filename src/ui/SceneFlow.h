@@ -8,6 +8,7 @@
 
 namespace rk {
 class GameObject;
+class Panel;
 class Widget;
 }  // namespace rk
 
@@ -39,13 +40,14 @@ class SceneTitle : public SceneBase {
 
 class SceneGame : public SceneBase {
  public:
-  rk::GameObject* gameCamera = nullptr;  // what draws the play field
+  rk::GameObject* gameCamera = nullptr;  // the play field, with the panel that draws it
 
   void OnEnable() override;
   void Start() override;
 
  private:
   rk::Routine EnableCameraNextFrame();
+  rk::Panel* CameraPanel() const;
 };
 
 }  // namespace rusket

@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "play/GameRuby.h"
 #include "scenes/stage/IncomeHud.h"
+#include "shell/GameManager.h"
 #include "shell/TopUI.h"
 #include "state/UserData.h"
 #include "ui/CoinCounter.h"
@@ -19,6 +20,8 @@ using rusket::UserData;
 
 class TopUITest : public IncomeTest {
  protected:
+  // The scene controller saves after every booking once the game has started.
+  rusket::GameManager& manager = root.AddChild("GameManager").AddComponent<rusket::GameManager>();
   TopUI& top = rusket::stage::BuildTopUI(root);
   std::vector<int> shown;
   int rubyUpdates = 0;
@@ -30,6 +33,7 @@ class TopUITest : public IncomeTest {
     EventManager::AddListener(TopUI::EVENT::UPDATE_RUBY, &root, [this] { ++rubyUpdates; });
     EventManager::AddListener(TopUI::EVENT::UPDATE_CONTRACT, &root, [this] { ++contractUpdates; });
     Step();
+    EXPECT_TRUE(manager.isGameStart) << "a record that has seen the intro, or a scene without one";
   }
   UserData& User() { return UserData::Instance(); }
   // The record as last saved.

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "play/Buff.h"
+#include "shell/GameManager.h"
 #include "state/Skill.h"
 
 namespace playtest {
@@ -244,7 +245,9 @@ TEST_F(CatchTest, AutoPlayerNeverTapsWithABombOrPoisonInTheZone) {
 }
 
 TEST_F(CatchTest, PressingThePlayAreaTaps) {
-  rusket::stage::BuildTouchArea(*root);
+  // The scene controller turns the area's press into the belt's touch.
+  rk::Button& area = rusket::stage::BuildTouchArea(*root);
+  root->AddChild("GameManager").AddComponent<rusket::GameManager>().touchPos = &area;
   Step();
   Put(K::COIN, ZoneX());
   const glm::vec3 screen = engine.MainCamera().WorldToScreen({0.f, 200.f, 0.f});  // design y 440: the stage

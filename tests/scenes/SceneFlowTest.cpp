@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/ui/Panel.h"
 #include "scenes/Scenes.h"
 #include "ui/Lark_Scene.h"
 
@@ -42,9 +44,12 @@ TEST_F(SceneFlowTest, PlayFieldIsDrawnFromTheGameSceneSecondFrame) {
   ASSERT_TRUE(StepUntil("SceneGame", 5.0));
   rk::GameObject* field = engine_.Find("SceneGame/Stage");
   ASSERT_NE(field, nullptr);
-  EXPECT_FALSE(field->ActiveSelf()) << "first frame";
+  const rk::Panel* camera = field->GetComponent<rk::Panel>();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->Alpha(), 0.f) << "first frame";
+  EXPECT_TRUE(field->ActiveInHierarchy()) << "its controllers run from the first frame";
   engine_.Step(1.f / 60.f);
-  EXPECT_TRUE(field->ActiveSelf()) << "second frame";
+  EXPECT_EQ(camera->Alpha(), 1.f) << "second frame";
 }
 
 }  // namespace

@@ -113,19 +113,18 @@ TargetController& BuildTargetController(rk::GameObject& parent) {
   return controller;
 }
 
-void BuildTouchArea(rk::GameObject& parent) {
+rk::Button& BuildTouchArea(rk::GameObject& parent) {
   const float top = 100.f;
   const float bottom = 680.f;
   rk::GameObject& area = PlaceDesign(parent, "TouchArea", 360.f, (top + bottom) / 2.f);
   area.AddComponent<rk::Panel>().SetDepth(-10);  // under every other collider
   auto& button = area.AddComponent<rk::Button>();
   button.SetArea({rk::Camera::kDesignWidth, bottom - top});
-  button.AddOnPress([](bool down) {
-    if (down) EventManager::Broadcast(TargetController::EVENT::TOUCH);
-  });
+  // The scene controller makes a press a tap; the script's `tap` is the same touch.
   rk::ScriptPlayer::Of(area.GetEngine()).SetTap(button, [] {
     EventManager::Broadcast(TargetController::EVENT::TOUCH);
   });
+  return button;
 }
 
 }  // namespace rusket::stage

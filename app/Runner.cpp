@@ -110,8 +110,7 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
         }))
       return 1;
   }
-  engine.BroadcastQuit();
-  SavePlayerRecord();
+  engine.BroadcastQuit();  // the game scene saves what it started
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   if (options.report) {
@@ -161,8 +160,7 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay) {
     }
     window->Render();
   }
-  engine.BroadcastQuit();
-  SavePlayerRecord();
+  engine.BroadcastQuit();  // the game scene saves what it started
   return 0;
 }
 

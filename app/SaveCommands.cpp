@@ -73,6 +73,4 @@ void OpenPlayerRecord(rk::Engine& engine, const Options& options) {
   UserData::Instance().LoadAll();
 }
 
-void SavePlayerRecord() { UserData::Instance().Save(true); }
-
 }  // namespace rusket

@@ -21,7 +21,5 @@ int ImportSave(const Options& options);
 /// Installs the persistent preference store on `engine` and loads the player record.
 /// Throws rk::StorageError when the store cannot be used.
 void OpenPlayerRecord(rk::Engine& engine, const Options& options);
-/// Saves the player record and flushes the store (at quit).
-void SavePlayerRecord();
 
 }  // namespace rusket

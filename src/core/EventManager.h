@@ -92,8 +92,9 @@ class Node {
   bool Alive() const { return life_ && life_->alive; }
   const Signature* Sig() const { return signature_; }
   bool Equals(const Node& other) const {
+    // The life block tells owners apart: a new object may take a destroyed one's address.
     return signature_ == other.signature_ && kind_ == other.kind_ && owner_ == other.owner_ &&
-           SameCode(other);
+           life_ == other.life_ && SameCode(other);
   }
 
  protected:

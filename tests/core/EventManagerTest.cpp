@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -338,6 +338,19 @@ TEST_F(EventManagerTest, DeadOwnerIsSkippedAndPrunedFromEveryKey) {
   EXPECT_FALSE(EventManager::HasKey(kShow));
   EXPECT_FALSE(EventManager::HasKey("text"));
   EXPECT_EQ(EventManager::ListenerCount("other"), 1u);
+}
+
+TEST_F(EventManagerTest, ANewOwnerAtADestroyedOwnersAddressIsRegistered) {
+  // A scene loaded again often builds its controller where the old one lived.
+  alignas(Owner) std::byte slot[sizeof(Owner)];
+  Owner* old = std::construct_at(reinterpret_cast<Owner*>(slot), log, "old");
+  EventManager::AddListener(kTouch, old, &Owner::OnA);
+  std::destroy_at(old);
+  Owner* fresh = std::construct_at(reinterpret_cast<Owner*>(slot), log, "new");
+  EventManager::AddListener(kTouch, fresh, &Owner::OnA);
+  EventManager::Broadcast(kTouch);
+  EXPECT_THAT(log, ElementsAre("new.A"));
+  std::destroy_at(fresh);
 }
 
 TEST_F(EventManagerTest, NullOwnerIsADeadListener) {

@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "core/GlobalOption.h"
+#include "engine/Enum.h"
+
 namespace rusket {
 
 namespace {
@@ -57,7 +60,13 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
          return std::nullopt;
        }},
       {"--data-dir", text(o.dataDir)},
-      {"--lang", text(o.lang)},
+      {"--lang",
+       [&o](const std::string& v) -> std::optional<std::string> {
+         const auto lang = rk::EnumParse<GlobalOption::Language>(v);
+         if (!lang || *lang == GlobalOption::Language::Default) return "not a language: " + v;
+         o.lang = v;
+         return std::nullopt;
+       }},
       {"--replay", text(o.replayFile)},
       {"--screenshot", text(o.screenshotFile)},
       {"--import-save", text(o.importSaveFile)},
@@ -80,7 +89,8 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
   if (o.seconds && !o.headless) return UsageError{"--seconds is for --headless runs"};
   if (!o.screenshotFile.empty() && !o.screenshotAt) return UsageError{"--screenshot needs --at S"};
   if (o.screenshotAt && o.screenshotFile.empty()) return UsageError{"--at needs --screenshot FILE"};
-  if (o.exportSave && !o.importSaveFile.empty()) return UsageError{"--export-save and --import-save exclude each other"};
+  if (o.exportSave && !o.importSaveFile.empty())
+    return UsageError{"--export-save and --import-save exclude each other"};
   return o;
 }
 

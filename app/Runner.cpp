@@ -92,7 +92,7 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
   ScreenshotTaker screenshot(options);
   rk::Engine engine(backend, options.seed.value_or(SeedFromClock()));
   OpenPlayerRecord(engine, options);
-  RegisterScenes(engine);
+  RegisterScenes(engine, options.lang);
   engine.LoadScene(std::string(kFirstScene));
   if (replay) rk::ScriptPlayer::Of(engine).Play(std::move(*replay));
 
@@ -142,7 +142,7 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay) {
   ScreenshotTaker screenshot(options);
   rk::Engine engine(*window, options.seed.value_or(SeedFromClock()));
   OpenPlayerRecord(engine, options);
-  RegisterScenes(engine);
+  RegisterScenes(engine, options.lang);
   engine.LoadScene(std::string(kFirstScene));
   if (replay) rk::ScriptPlayer::Of(engine).Play(std::move(*replay));
   using Clock = std::chrono::steady_clock;

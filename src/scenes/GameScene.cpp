@@ -85,7 +85,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   effectManager.parentGame = &layer;
 
   rk::GameObject& botAnchor = root.AddChild("botAnchor");
-  BuildBottomPreview(botAnchor);
+  BuildBottomPreview(root, botAnchor);
   rk::GameObject& bannerBg = BuildBannerBackdrop(root);
 
   stage::BuildIncomeHud(goStage, root);

@@ -66,9 +66,9 @@ void BuildStagePreview(rk::GameObject& stage) {
   AddSprite(stage, "cat", "icon_cat", 660.f, 520.f, 5, {64.f, 64.f});
 }
 
-void BuildBottomPreview(rk::GameObject& anchor) {
+void BuildBottomPreview(rk::GameObject& root, rk::GameObject& anchor) {
   // List panel: a few rows, with names in several scripts.
-  rk::GameObject& list = anchor.AddChild("List");
+  rk::GameObject& list = root.AddChild("List");
   auto& listPanel = list.AddComponent<rk::Panel>();
   listPanel.SetDepth(5);
   listPanel.SetClip({720.f, 490.f}, rk::Camera::DesignToWorld({360.f, 925.f}));  // the band 680-1170

@@ -11,8 +11,8 @@ namespace rusket {
 
 /// The stage's background and characters, under the stage menu's root.
 void BuildStagePreview(rk::GameObject& stage);
-/// The list panel and the tab bar, under the anchor that the banner raises.
-void BuildBottomPreview(rk::GameObject& anchor);
+/// The list panel under `root` and the tab bar under the anchor that the banner raises.
+void BuildBottomPreview(rk::GameObject& root, rk::GameObject& anchor);
 /// The top bar's buttons (album, missions, achievements, options) on the top bar object.
 void BuildTopButtonsPreview(rk::GameObject& top);
 

@@ -1,6 +1,10 @@
 #include "scenes/Scenes.h"
 
+#include <string>
+
+#include "core/GlobalOption.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/art/SpriteRecipe.h"
 #include "engine/ui/UISystem.h"
 #include "platform/PlatformServices.h"
@@ -11,11 +15,19 @@
 
 namespace rusket {
 
-void RegisterScenes(rk::Engine& engine) {
+void RegisterScenes(rk::Engine& engine, std::string_view language) {
   rk::SpriteCatalogue::Load().ApplySizes(rk::UISystem::Of(engine).Sprites());
   engine.RegisterScene("SceneSplash",
                        [](rk::Engine& e) { BuildSplashScreen(e.CreateObject("SceneSplash")); });
-  engine.RegisterScene("SceneManager", [](rk::Engine& e) {
+  engine.RegisterScene("SceneManager", [language = std::string(language)](rk::Engine& e) {
+    // The texts first: every label made from here on finds its key.
+    rk::GameObject& texts = e.CreateObject("GlobalOption");
+    e.DontDestroyOnLoad(texts);
+    GlobalOption& option = texts.AddComponent<GlobalOption>();
+    if (const auto lang = rk::EnumParse<GlobalOption::Language>(language)) {
+      option.selectLanguage = *lang;
+      option.ChangeLocalize(*lang);
+    }
     // The platform services live beside the manager, so each exists once per run.
     AddPlatformServices(Lark_Scene::Create(e, Lark_Scene::SceneName::SceneTitle).GetGameObject());
   });

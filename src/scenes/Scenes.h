@@ -12,6 +12,8 @@ namespace rusket {
 /// The scene a run starts with: splash, then the manager (kept), the title and the game.
 inline constexpr std::string_view kFirstScene = "SceneSplash";
 
-void RegisterScenes(rk::Engine& engine);
+/// `language` (a language's name, as GlobalOption names it) overrides the stored choice and the
+/// device's language; like a choice in the options, it is stored.
+void RegisterScenes(rk::Engine& engine, std::string_view language = {});
 
 }  // namespace rusket

@@ -18,6 +18,7 @@
 #include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackends.h"
 #include "engine/script/ScriptPlayer.h"
+#include "platform/ScreenCapture.h"
 #include "scenes/Scenes.h"
 
 namespace rusket {
@@ -51,6 +52,8 @@ std::optional<rk::InputScript> LoadReplay(const std::string& file) {
   }
   return std::get<rk::InputScript>(std::move(parsed));
 }
+
+rk::sdl::PixelRect ToPixels(const ScreenRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 // Takes the screenshot once game time reaches --at (the first frame for --at 0).
 class ScreenshotTaker {
@@ -91,6 +94,10 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
   rk::Backend& backend = *backendPtr;
   ScreenshotTaker screenshot(options);
   rk::Engine engine(backend, options.seed.value_or(SeedFromClock()));
+  if (pictures)
+    ScreenCapture::Of(engine).SetReader([&engine, pictures](const ScreenRect& area) {
+      return pictures->Capture(engine.Frame(), ToPixels(area));
+    });
   OpenPlayerRecord(engine, options);
   RegisterScenes(engine, options.lang);
   engine.LoadScene(std::string(kFirstScene));
@@ -141,6 +148,9 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay) {
   }
   ScreenshotTaker screenshot(options);
   rk::Engine engine(*window, options.seed.value_or(SeedFromClock()));
+  // Shared pictures show the window's pixels; the engine goes before the window.
+  ScreenCapture::Of(engine).SetReader(
+      [shown = window.get()](const ScreenRect& area) { return shown->Capture(ToPixels(area)); });
   OpenPlayerRecord(engine, options);
   RegisterScenes(engine, options.lang);
   engine.LoadScene(std::string(kFirstScene));

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "platform/OverlayBackKey.h"
 #include "platform/OverlayWidgets.h"
 #include "ui/Layers.h"
 
@@ -41,6 +42,9 @@ AdOverlay& AdOverlay::Open(rk::Engine& engine, float seconds, bool closableAtOnc
   close.AddOnClick([self] {
     if (AdOverlay* a = self.Get()) a->Close();
   });
+  OverlayBackKey::Of(engine).Add(root, [self] {
+    if (AdOverlay* a = self.Get()) a->Back();
+  });
   ad.ShowRemaining();
   return ad;
 }
@@ -49,6 +53,11 @@ void AdOverlay::Close() {
   if (GetGameObject().IsDestroying()) return;
   GetGameObject().Destroy();
   if (auto closed = std::exchange(closed_, nullptr)) closed(RanToEnd());
+}
+
+void AdOverlay::Back() {
+  const rk::Button* close = btn_close_.Get();
+  if (close && close->GetGameObject().ActiveSelf()) Close();
 }
 
 void AdOverlay::Update() {

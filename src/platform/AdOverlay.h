@@ -2,7 +2,8 @@
 // The desktop's full-screen advertisement: a dimmed screen, a placard, a countdown and a close
 // button (path //AdOverlay/btn_close). The countdown runs on real time, so it also runs while the
 // game is paused. An interstitial shows its close button when the countdown ends; a rewarded
-// video shows it from the start, and closing it before the end is a skip.
+// video shows it from the start, and closing it before the end is a skip. The back key does what
+// the close button does, and nothing while the button is hidden.
 
 #include <functional>
 
@@ -28,6 +29,8 @@ class AdOverlay : public rk::Component {
   float Remaining() const { return remaining_; }
   bool RanToEnd() const { return remaining_ <= 0.f; }
   void Close();
+  /// The back key: closes while the close button shows.
+  void Back();
   void Update() override;
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "platform/OverlayBackKey.h"
 #include "platform/OverlayWidgets.h"
 #include "ui/Layers.h"
 
@@ -46,9 +47,11 @@ rk::GameObject& GameServiceScreen::Open(rk::Engine& engine, const std::string& t
   }
   rk::Button& close = overlay::AddButton(root, "btn_close", {280.f, 510.f}, {68.f, 72.f}, "btn_close", {}, 3);
   rk::Weak<rk::GameObject> self(&root);
-  close.AddOnClick([self] {
+  const auto destroy = [self] {
     if (rk::GameObject* o = self.Get()) o->Destroy();
-  });
+  };
+  close.AddOnClick(destroy);
+  OverlayBackKey::Of(engine).Add(root, destroy);
   return root;
 }
 

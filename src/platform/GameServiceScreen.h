@@ -1,7 +1,7 @@
 #pragma once
 // The local game service's screens: a popup with a title, one row per entry (its name and a
 // value) and a close button, over everything but the message popup. Closing destroys it; opening
-// another replaces it. Script path: //GameServiceScreen/btn_close.
+// another replaces it; the back key closes it too. Script path: //GameServiceScreen/btn_close.
 
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "platform/PngFile.h"
+#include "platform/ScreenCapture.h"
 
 namespace rusket {
 
@@ -18,7 +19,8 @@ void LocalDeviceBridge::SetClipboard(std::string text) { engine_.GetBackend().Se
 
 std::optional<rk::Image> LocalDeviceBridge::Capture(const ScreenRect& rect) {
   if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
-  if (capture_) return capture_(rect);
+  if (const ScreenCapture* screen = engine_.FindSubsystem<ScreenCapture>(); screen && screen->HasReader())
+    return screen->Read(rect);
   rk::Image plain(rect.width, rect.height);
   for (std::size_t i = 0; i < plain.rgba.size(); i += 4) {
     plain.rgba[i] = 0xff;

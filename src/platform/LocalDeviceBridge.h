@@ -1,12 +1,11 @@
 #pragma once
 // The desktop's device: links and mail through the backend's URL handler, the backend's
 // clipboard, shared pictures written as PNG files into "<data directory>/shared", every
-// permission granted, no other apps. Screen pictures come from a capture hook the window
-// backend can answer; without one a plain picture of the asked size stands in.
+// permission granted, no other apps. Screen pictures come from the engine's ScreenCapture, which
+// the program points at its backend; without a reader a plain picture of the asked size stands in.
 // Web requests are not sent: this build has no web client, so a ping is only counted.
 
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "platform/DeviceBridge.h"
@@ -19,11 +18,7 @@ namespace rusket {
 
 class LocalDeviceBridge final : public DeviceBridge {
  public:
-  using CaptureHook = std::function<std::optional<rk::Image>(const ScreenRect&)>;
-
   LocalDeviceBridge(rk::Engine& engine, std::filesystem::path dataDirectory);
-
-  void SetCaptureHook(CaptureHook hook) { capture_ = std::move(hook); }
 
   bool OpenUrl(std::string_view url) override;
   void SetClipboard(std::string text) override;
@@ -44,7 +39,6 @@ class LocalDeviceBridge final : public DeviceBridge {
  private:
   rk::Engine& engine_;
   std::filesystem::path directory_;
-  CaptureHook capture_;
   std::vector<std::filesystem::path> shared_;
   std::vector<std::string> pings_;
 };

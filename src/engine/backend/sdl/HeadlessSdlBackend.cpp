@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/backend/sdl/PixelReader.h"
+
 namespace rk::sdl {
 
 namespace {
@@ -31,6 +33,12 @@ OffscreenRenderer& HeadlessSdlBackend::Offscreen() {
 
 bool HeadlessSdlBackend::Screenshot(const DrawList& frame, const std::string& path, std::string* error) {
   return Offscreen().SavePng(frame, path, error);
+}
+
+std::optional<Image> HeadlessSdlBackend::Capture(const DrawList& frame, const PixelRect& area) {
+  OffscreenRenderer& offscreen = Offscreen();
+  offscreen.Render(frame);
+  return ReadPixels(offscreen.Target(), area);
 }
 
 std::unique_ptr<PictureBackend> MakePictureBackend() { return std::make_unique<HeadlessSdlBackend>(); }

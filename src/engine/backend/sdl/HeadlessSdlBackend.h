@@ -28,6 +28,7 @@ class HeadlessSdlBackend final : public PictureBackend {
   void Push(InputEvent e) { pending_.push_back(std::move(e)); }
   /// Writes the frame as a 720 x 1280 PNG. The atlas is painted on the first call.
   bool Screenshot(const DrawList& frame, const std::string& path, std::string* error) override;
+  std::optional<Image> Capture(const DrawList& frame, const PixelRect& area) override;
   OffscreenRenderer& Offscreen();
 
  private:

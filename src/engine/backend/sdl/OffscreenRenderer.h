@@ -19,6 +19,8 @@ class OffscreenRenderer {
   /// Draws the frame and writes it as PNG. On failure returns false and says why in `error`.
   bool SavePng(const DrawList& frame, const std::string& path, std::string* error);
   SpriteAtlas& Atlas() { return atlas_; }
+  /// The renderer that draws into the picture (to read it back).
+  SDL_Renderer* Target() const { return renderer_.get(); }
 
  private:
   Surface surface_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/PixelReader.h"
 
 namespace rk::sdl {
 
@@ -183,6 +184,13 @@ void WindowBackend::Render() {
 bool WindowBackend::Screenshot(const std::string& path, std::string* error) {
   OffscreenRenderer offscreen(*fonts_, catalogue_);
   return offscreen.SavePng(latest_, path, error);
+}
+
+std::optional<Image> WindowBackend::Capture(const PixelRect& area) {
+  // After a present the back buffer's content is undefined, so the shown frame is drawn again and
+  // read without presenting; the next Render clears it.
+  frame_->Draw(latest_, Viewport::Fit(ScreenSize()));
+  return ReadPixels(renderer_.get(), area);
 }
 
 void WindowBackend::SetScreenSleep(bool allowed) {

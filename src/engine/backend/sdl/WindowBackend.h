@@ -42,6 +42,8 @@ class WindowBackend final : public DesktopWindow {
   void Render() override;
   /// Writes the latest frame as a 720 x 1280 PNG (drawn off-screen at design size).
   bool Screenshot(const std::string& path, std::string* error) override;
+  /// Draws the latest frame again at the window's size and reads the area back.
+  std::optional<Image> Capture(const PixelRect& area) override;
   bool VSync() const { return vsync_; }
   const char* RendererName() const { return rendererName_; }
 

@@ -1,5 +1,8 @@
 #include "shell/TopUI.h"
 
+#include <algorithm>
+
+#include "collections/ListAchievement.h"
 #include "core/Defines.h"
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
@@ -30,7 +33,19 @@ void TopUI::Start() {
   EventManager::AddListener(EVENT::ADD_CONTRACT, this, &TopUI::AddContract);
   EventManager::AddListener(GameRuby::EVENT::MAKE, this, &TopUI::MakeRuby);
   EventManager::AddListener(GameRuby::EVENT::ADD, this, &TopUI::AddRuby);
+  EventManager::AddListener(ListAchievement::EVENT::REWARD_COMPLETE, this, &TopUI::UpdateAchievementNotice);
+  UpdateAchievementNotice();
   Refresh();
+}
+
+void TopUI::Update() { UpdateAchievementNotice(); }
+
+void TopUI::UpdateAchievementNotice() {
+  rk::GameObject* mark = icon_achievementNotice.Get();
+  if (mark == nullptr) return;
+  const auto& missions = UserData::Instance().achievement;
+  mark->SetActive(std::any_of(missions.begin(), missions.end(),
+                              [](const auto& a) { return a->isComplete && !a->isReward; }));
 }
 
 void TopUI::Refresh() {

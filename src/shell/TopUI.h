@@ -1,7 +1,8 @@
 #pragma once
 // The top bar: shows rubies and contracts and books every change of them. Others raise events
 // to credit or spend them, or to make rubies fly up to the counter (credited on landing); each
-// change is saved. The bar's buttons are wired by the scene.
+// change is saved. The bar's buttons are wired by the scene. The missions mark follows the
+// record every frame: missions complete in many places, none of which tells the bar.
 
 #include <glm/vec3.hpp>
 
@@ -46,8 +47,11 @@ class TopUI : public rk::Component {
   rk::Tween tw;
 
   void Start() override;
+  void Update() override;
   /// Shows the record's rubies and contracts.
   void Refresh();
+  /// Shows the missions mark while some mission is complete and its reward not yet collected.
+  void UpdateAchievementNotice();
 
   /// Credits or spends rubies; a spend larger than the balance takes it to 0.
   void AddRuby(int ruby);

@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "play/GameCoin.h"
 #include "scenes/GameScene.h"
+#include "shell/GameManager.h"
 #include "shell/TopUI.h"
 #include "ui/NumberUI.h"
 
@@ -13,11 +14,16 @@ namespace shelltest {
 class MissionRewardTest : public ShellEngine {
  protected:
   MissionRewardTest() {
+    // A returning player, so that the game starts (and saves) without an intro.
+    user.ResetData();
+    user.isIntro = true;
+    user.Save(true);
     rusket::BuildGameScene(scene);
     top = scene.Find("TopUI")->GetComponent<rusket::TopUI>();
     mark = top->GetGameObject().Find("icon_achievementNotice");
     top->icon_achievementNotice = mark;
     Step();
+    EXPECT_TRUE(scene.Find("GameManager")->GetComponent<rusket::GameManager>()->isGameStart);
   }
 
   rusket::TopUI* top = nullptr;
@@ -26,7 +32,7 @@ class MissionRewardTest : public ShellEngine {
 
 TEST_F(MissionRewardTest, ACollectedRewardIsBookedOnceAndClearsTheMissionsMark) {
   ASSERT_NE(mark, nullptr);
-  EXPECT_FALSE(mark->ActiveSelf()) << "a new player has nothing to collect";
+  EXPECT_FALSE(mark->ActiveSelf()) << "nothing to collect yet";
 
   rusket::EventManager::Broadcast(rusket::GameCoin::EVENT::ADD, 1000);
   EXPECT_TRUE(Mission(KIND::COIN_1000).isComplete);

@@ -100,15 +100,30 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  // Two passes: the whole subtree knows its new state before any OnEnable/OnDisable runs, so a
+  // handler sees its children as they now are.
+  MarkActiveInHierarchy(parentActive);
+  NotifyActiveChange();
+}
+
+void GameObject::MarkActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && activeSelf_ && !destroying_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  // Components may add components or children from OnEnable/OnDisable: index loops.
+  activeChangePending_ = true;
+  for (const auto& child : children_) child->MarkActiveInHierarchy(now);
+}
+
+void GameObject::NotifyActiveChange() {
+  if (!activeChangePending_) return;
+  activeChangePending_ = false;
+  // Components may add components or children, or change activity, from OnEnable/OnDisable:
+  // index loops, and each object is told once, with its state at that moment.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     c.SetActiveState(c.IsActiveAndEnabled());
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(now);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyActiveChange();
 }
 
 glm::mat4 GameObject::LocalMatrix() const {

@@ -67,8 +67,7 @@ class GameObject final : public Object {
 
   // ---- components
   template <typename T, typename... Args>
-    requires std::is_base_of_v<Component, T>
-  T& AddComponent(Args&&... args) {
+  requires std::is_base_of_v<Component, T> T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     Attach(std::move(owned));
@@ -106,6 +105,8 @@ class GameObject final : public Object {
   friend class Engine;
   void Attach(std::unique_ptr<Component> component);
   void UpdateActiveInHierarchy(bool parentActive);
+  void MarkActiveInHierarchy(bool parentActive);
+  void NotifyActiveChange();
   void MarkDestroying();
   std::unique_ptr<GameObject> DetachFromParent();
 
@@ -119,6 +120,7 @@ class GameObject final : public Object {
   glm::vec3 localScale_{1.f};
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  bool activeChangePending_ = false;  // between marking and notifying a change of activity
   bool destroying_ = false;
   bool persistent_ = false;
 };

@@ -17,6 +17,9 @@ namespace {
 
 constexpr glm::vec2 kRow{600.f, 128.f};
 constexpr glm::vec2 kView{600.f, 900.f};
+constexpr glm::vec4 kInk{0.31f, 0.18f, 0.09f, 1.f};  // dark brown on the light rows
+constexpr glm::vec4 kMuted{0.55f, 0.45f, 0.35f, 1.f};
+constexpr glm::vec4 kDone{0.2f, 0.55f, 0.2f, 1.f};
 
 void BuildRow(rk::GameObject& row) {
   rk::Sprite& bg = row.AddComponent<rk::Sprite>();
@@ -24,6 +27,7 @@ void BuildRow(rk::GameObject& row) {
   bg.SetSize(kRow - glm::vec2{0.f, 8.f});
   rk::Label& title = overlay::AddLabel(row, "lb_title", {-80.f, 26.f}, {400.f, 44.f}, 30.f, {}, 1);
   title.SetAlignment(rk::Label::Alignment::Left);
+  title.SetColor(kInk);
   rk::Label& description =
       overlay::AddLabel(row, "lb_description", {-80.f, -22.f}, {400.f, 40.f}, 24.f, {}, 1);
   description.SetAlignment(rk::Label::Alignment::Left);
@@ -36,10 +40,11 @@ void BuildRow(rk::GameObject& row) {
   ruby.SetSize({40.f, 40.f});
   ruby.SetDepth(1);
   rk::Label& count = overlay::AddLabel(reward, "lb_rewardCount", {50.f, 0.f}, {70.f, 40.f}, 28.f, {}, 1);
+  count.SetColor(kInk);
 
   rk::GameObject& open = row.AddChild("goOpen");
   open.SetLocalPosition({210.f, -28.f, 0.f});
-  overlay::AddLabel(open, "lb_text", {0.f, 0.f}, {150.f, 40.f}, 24.f, "UI_Mission_Open", 1);
+  overlay::AddLabel(open, "lb_text", {0.f, 0.f}, {150.f, 40.f}, 24.f, "UI_Mission_Open", 1).SetColor(kMuted);
   rk::Button& collect = overlay::AddButton(row, "goRewardON", {210.f, -26.f}, {150.f, 60.f}, "btn_green",
                                            "UI_Mission_Collect", 1);
   rk::GameObject& done = row.AddChild("goRewarded");
@@ -48,7 +53,7 @@ void BuildRow(rk::GameObject& row) {
   check.SetSpriteName("icon_check");
   check.SetSize({48.f, 48.f});
   check.SetDepth(1);
-  overlay::AddLabel(done, "lb_text", {0.f, -44.f}, {150.f, 36.f}, 24.f, "UI_Mission_Done", 1);
+  overlay::AddLabel(done, "lb_text", {0.f, -44.f}, {150.f, 36.f}, 24.f, "UI_Mission_Done", 1).SetColor(kDone);
 
   ListAchievement& item = row.AddComponent<ListAchievement>();
   item.lb_title = &title;
@@ -74,6 +79,7 @@ PopupAchievement& BuildPopupAchievement(rk::GameObject& parent, int depth) {
   rk::Sprite& band = root.AddChild("spr_title").AddComponent<rk::Sprite>();
   band.GetGameObject().SetLocalPosition({0.f, 520.f, 0.f});
   band.SetSpriteName("popup_title");
+  band.SetSize({440.f, 84.f});
   band.SetDepth(2);
   overlay::AddLabel(root, "lb_title", {0.f, 520.f}, {400.f, 64.f}, 38.f, "UI_Mission_Title", 3);
   rk::Button& close = overlay::AddButton(root, "btn_close", {290.f, 520.f}, {68.f, 72.f}, "btn_close", {}, 3);

@@ -66,6 +66,29 @@ TEST_F(EngineTest, ComponentOnHiddenObjectWaitsForFirstShow) {
   EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:Start", "c:Update"}));
 }
 
+// Sees, from its OnEnable/OnDisable, whether its object's first child is active in the hierarchy.
+struct ChildWatcher : rk::Component {
+  explicit ChildWatcher(std::vector<std::string>& log) : log(log) {}
+  void OnEnable() override { Note("enable"); }
+  void OnDisable() override { Note("disable"); }
+  void Note(const char* what) {
+    log.push_back(std::string(what) +
+                  (GetGameObject().Child(0).ActiveInHierarchy() ? ":child on" : ":child off"));
+  }
+  std::vector<std::string>& log;
+};
+
+TEST_F(EngineTest, ShowingAndHidingHandlersSeeTheWholeSubtreeChanged) {
+  GameObject& parent = engine.CreateObject("P");
+  parent.SetActive(false);
+  parent.AddChild("C").AddComponent<Recorder>(log);
+  parent.AddComponent<ChildWatcher>(log);
+  parent.SetActive(true);
+  parent.SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "enable:child on", "c:OnEnable", "disable:child off",
+                                           "c:OnDisable"}));
+}
+
 TEST_F(EngineTest, UpdatesRunInCreationOrder) {
   GameObject& a = engine.CreateObject("A");
   GameObject& b = a.AddChild("B");

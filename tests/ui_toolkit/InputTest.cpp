@@ -204,6 +204,15 @@ TEST_F(ScrollTest, ResetPositionAndTapsStillClick) {
   EXPECT_THAT(clicks, ::testing::ElementsAre("row0"));
 }
 
+TEST_F(ScrollTest, ResetPositionSeesRowsAddedInTheSameFrame) {
+  // A list that fills its rows when it opens measures them in the frame it was last measured.
+  EXPECT_NEAR(Top(), 200.f, 0.01f);
+  MakeButton("row_new", *content, {0, 250.f}, {300, 100});
+  view->ResetPosition();
+  EXPECT_NEAR(Top(), 200.f, 0.01f);
+  EXPECT_NEAR(content->Find("row_new")->Position().y, 150.f, 0.01f);
+}
+
 TEST_F(UiTest, ToggleGroupsAreExclusive) {
   std::vector<rk::Toggle*> tabs;
   for (int i = 0; i < 3; ++i) {

@@ -96,8 +96,11 @@ void ScrollView::MoveContent(glm::vec2 delta) {
 void ScrollView::ResetPosition() {
   velocity_ = glm::vec2(0.f);
   moving_ = false;
+  // Measured afresh: a reset usually follows a change of the rows in this very frame.
+  bounds_ = MeasureContent();
+  boundsFrame_ = Time::FrameCount();
   const Rect view = ViewBounds();
-  const Rect content = ContentBounds();
+  const Rect content = bounds_;
   MoveContent({view.min.x - content.min.x, view.max.y - content.max.y});
 }
 

@@ -11,12 +11,15 @@
 #include "platform/OverlayWidgets.h"
 #include "scenes/GameScreenPreview.h"
 #include "scenes/MissionPopup.h"
+#include "scenes/SidePopups.h"
 #include "scenes/stage/BuildTargetController.h"
 #include "scenes/stage/IncomeHud.h"
 #include "shell/GameManager.h"
 #include "shell/TopUI.h"
 #include "ui/EffectManager.h"
 #include "ui/Layers.h"
+#include "ui/PopupIntro.h"
+#include "ui/PopupVideo.h"
 
 namespace rusket {
 
@@ -25,6 +28,8 @@ namespace {
 // Popups stack in their own panels from layers::kPopup up; the wall sits just below them.
 constexpr int kWallDepth = layers::kPopup - 1;
 constexpr int kMissionDepth = layers::kPopup + 10;
+constexpr int kVideoDepth = layers::kPopup + 20;
+constexpr int kIntroDepth = layers::kPopup + 30;  // and the three depths above
 constexpr int kBannerBgDepth = 20;
 
 rk::GameObject& BuildWall(rk::GameObject& root) {
@@ -97,6 +102,8 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
 
   rk::GameObject& popups = root.AddChild("Popups");
   PopupAchievement& missions = BuildPopupAchievement(popups, kMissionDepth);
+  PopupVideo& video = BuildPopupVideo(popups, kVideoDepth);
+  PopupIntro& intro = BuildPopupIntro(popups, kIntroDepth);
   rk::GameObject& wall = BuildWall(root);
 
   manager.topUI = &top;
@@ -107,6 +114,8 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   manager.goStage = &goStage;
   manager.goHome = &goHome;
   manager.SetPopup(GameManager::POPUP_LIST::ACHIEVEMENT, missions);
+  manager.SetPopup(GameManager::POPUP_LIST::VIDEO, video);
+  manager.SetPopup(GameManager::POPUP_LIST::INTRO, intro);
   return playField;
 }
 

@@ -214,8 +214,11 @@ void GameManager::Update() {
 }
 
 void GameManager::OpenPopup(POPUP_LIST kind) {
-  Defines::PlaySFX("Click");
-  if (APopup* p = popup(kind)) OpenPopupList.Open(*p);
+  // The list plays the click of an opening popup itself: one click, popup or not.
+  if (APopup* p = popup(kind))
+    OpenPopupList.Open(*p);
+  else
+    Defines::PlaySFX("Click");
 }
 
 void GameManager::CloseLastPopup() {

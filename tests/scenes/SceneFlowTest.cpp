@@ -37,7 +37,8 @@ TEST_F(SceneFlowTest, SplashManagerTitleGameInOrder) {
   ASSERT_TRUE(StepUntil("SceneGame", 1.0)) << "off Android the title goes straight on";
   EXPECT_NE(engine_.Find("SceneManager"), nullptr) << "the manager survives the switches";
   ASSERT_NE(rusket::Lark_Scene::Instance(), nullptr);
-  EXPECT_EQ(backend_.NullSound().Effects(), (std::vector<std::string>{"Title", "TitleStart"}));
+  // A new player: the intro opens with one click.
+  EXPECT_EQ(backend_.NullSound().Effects(), (std::vector<std::string>{"Title", "TitleStart", "Click"}));
 }
 
 TEST_F(SceneFlowTest, PlayFieldIsDrawnFromTheGameSceneSecondFrame) {

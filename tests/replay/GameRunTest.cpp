@@ -66,4 +66,18 @@ TEST_F(ProgramRunTest, PausingSavesWhileTheGameRuns) {
   EXPECT_TRUE(stillRunning) << "the save came before the end of the run";
 }
 
+TEST_F(ProgramRunTest, AMissionDoneIsCollectedFromTheListOnceAndPaysItsRubies) {
+  std::ofstream(dir / "rich.json") << R"({"isIntro":true,"coin":1500})";
+  Rusket({"--import-save", (dir / "rich.json").string()});
+  // The first change of the balance completes "hold 1,000 coins"; then the list pays it once.
+  PlayText(16.0,
+           "12 click //TopUI/btn_mission\n"
+           "13 click //PopupAchievement/scroll/grid/mission_0_000/goRewardON\n"
+           "14 click //PopupAchievement/btn_close\n");
+  const nlohmann::json save = Save();
+  EXPECT_EQ(save["ruby"].get<int>(), 10);
+  EXPECT_EQ(save["statistics"]["TotalGetRuby"].get<int>(), 10);
+  EXPECT_TRUE(save["achievement"][0]["isReward"].get<bool>());
+}
+
 }  // namespace

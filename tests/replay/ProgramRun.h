@@ -74,8 +74,7 @@ class ProgramRunTest : public ::testing::Test {
   nlohmann::json Save() { return nlohmann::json::parse(Rusket({"--export-save"})); }
   /// A player who has seen the intro: the game starts as soon as its scene shows.
   void BeReturningPlayer() {
-    std::ofstream(dir / "returning.json") << R"({"isIntro":true})";
-    Rusket({"--import-save", (dir / "returning.json").string()});
+    Rusket({"--import-save", std::string(RUSKET_SCRIPTS) + "/returning_player.json"});
   }
 
   rktest::ScopedEnv noKey{"RUSKET_PREFS_KEY", nullptr};

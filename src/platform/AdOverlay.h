@@ -1,9 +1,10 @@
 #pragma once
-// The desktop's full-screen advertisement: a dimmed screen, a placard, a countdown and a close
-// button (path //AdOverlay/btn_close). The countdown runs on real time, so it also runs while the
-// game is paused. An interstitial shows its close button when the countdown ends; a rewarded
-// video shows it from the start, and closing it before the end is a skip. The back key does what
-// the close button does, and nothing while the button is hidden.
+// The desktop's full-screen advertisement: a dark screen with an "Ad" badge, a placeholder
+// picture, a countdown ring and a progress bar, a line saying what the countdown is for, and a
+// close button (path //AdOverlay/btn_close). The countdown runs on real time, so it also runs
+// while the game is paused. An interstitial shows its close button when the countdown ends; a
+// rewarded video shows it from the start, and closing it before the end is a skip. The back key
+// does what the close button does, and nothing while the button is hidden.
 
 #include <functional>
 
@@ -14,6 +15,7 @@ namespace rk {
 class Button;
 class Engine;
 class Label;
+class Sprite;
 }  // namespace rk
 
 namespace rusket {
@@ -21,11 +23,13 @@ namespace rusket {
 class AdOverlay : public rk::Component {
  public:
   static constexpr const char* kName = "AdOverlay";
+  enum class Kind { Interstitial, RewardedVideo };
   /// Called once with whether the countdown had run out when the overlay was closed.
   using Closed = std::function<void(bool ranToEnd)>;
 
-  static AdOverlay& Open(rk::Engine& engine, float seconds, bool closableAtOnce, Closed closed);
+  static AdOverlay& Open(rk::Engine& engine, Kind kind, float seconds, Closed closed);
 
+  Kind GetKind() const { return kind_; }
   float Remaining() const { return remaining_; }
   bool RanToEnd() const { return remaining_ <= 0.f; }
   void Close();
@@ -36,9 +40,15 @@ class AdOverlay : public rk::Component {
  private:
   void ShowRemaining();
 
+  Kind kind_ = Kind::Interstitial;
+  float length_ = 0.f;
   float remaining_ = 0.f;
   Closed closed_;
   rk::Weak<rk::Label> lb_count_;
+  rk::Weak<rk::Label> lb_message_;
+  rk::Weak<rk::Sprite> spr_ring_;
+  rk::Weak<rk::Sprite> spr_done_;
+  rk::Weak<rk::Sprite> spr_progress_;
   rk::Weak<rk::Button> btn_close_;
 };
 

@@ -62,7 +62,7 @@ void LocalBannerAds::ShowInterstitial() {
   if (!interstitialLoaded_) return;
   interstitialLoaded_ = false;
   auto closed = listener_.closed;
-  AdOverlay::Open(engine_, kInterstitialSeconds, false, [closed](bool) {
+  AdOverlay::Open(engine_, AdOverlay::Kind::Interstitial, kInterstitialSeconds, [closed](bool) {
     if (closed) closed();
   });
 }
@@ -91,7 +91,7 @@ void LocalVideoAds::Show(std::string_view unitId) {
   const std::string unit = std::exchange(loadedUnit_, {});
   if (listener_.showStarted) listener_.showStarted(unit);
   auto completed = listener_.completed;
-  AdOverlay::Open(engine_, videoSeconds, true, [completed, unit](bool ranToEnd) {
+  AdOverlay::Open(engine_, AdOverlay::Kind::RewardedVideo, videoSeconds, [completed, unit](bool ranToEnd) {
     if (completed) completed(unit, ranToEnd ? Completion::COMPLETED : Completion::SKIPPED);
   });
 }

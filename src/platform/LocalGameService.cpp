@@ -74,8 +74,11 @@ void LocalGameService::SubmitScore(std::string_view leaderboardId, std::int64_t 
 
 bool LocalGameService::ShowAchievements() {
   std::vector<GameServiceScreen::Row> rows;
-  for (const Entry& e : achievements_)
-    rows.push_back({e.titleKey, IsUnlocked(e.id) ? "UI_GameService_Unlocked" : "UI_GameService_Locked"});
+  for (const Entry& e : achievements_) {
+    const bool unlocked = IsUnlocked(e.id);
+    rows.push_back({e.titleKey, unlocked ? "UI_GameService_Unlocked" : "UI_GameService_Locked", unlocked,
+                    unlocked ? "icon_check" : "icon_lock"});
+  }
   GameServiceScreen::Open(engine_, "UI_GameService_Achievements", rows);
   return true;
 }
@@ -84,7 +87,7 @@ bool LocalGameService::ShowLeaderboards() {
   std::vector<GameServiceScreen::Row> rows;
   for (const Entry& e : leaderboards_) {
     const auto best = BestScore(e.id);
-    rows.push_back({e.titleKey, best ? std::to_string(*best) : "-"});
+    rows.push_back({e.titleKey, best ? std::to_string(*best) : "-", best.has_value(), "star"});
   }
   GameServiceScreen::Open(engine_, "UI_GameService_Leaderboards", rows);
   return true;

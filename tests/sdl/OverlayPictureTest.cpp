@@ -100,6 +100,9 @@ TEST_F(GamePictureTest, TheRewardedVideoCoversTheGameWithItsCountdownAndCloseBut
 }
 
 TEST_F(GamePictureTest, TheAchievementsScreenListsEveryMission) {
+  for (const auto kind : {rusket::ACHIEVEMENT_KIND::COIN_1000, rusket::ACHIEVEMENT_KIND::ALLY_1,
+                          rusket::ACHIEVEMENT_KIND::COMBO_100, rusket::ACHIEVEMENT_KIND::LEVEL_10})
+    rusket::Lark_Platform::SuccessAchievements(kind);
   rusket::Lark_Platform::Instance()->ShowAchievementsUI();
   Step(2);
   const rk::GameObject* rows = engine.Find("//GameServiceScreen/rows");

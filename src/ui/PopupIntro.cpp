@@ -45,6 +45,7 @@ void PopupIntro::Open() {
   if (animator != nullptr && animator->HasClip(kClip)) {
     animator->Stop();
     animator->Play(kClip);
+    animator->Sample();  // the first pose, before this frame draws
     return;
   }
   // No clip to wait for: a locked intro would never end. It ends on the next frame, once the list

@@ -28,9 +28,9 @@ constexpr glm::vec2 kFieldSize{720.f, 580.f};
 constexpr float kFieldDesignY = 390.f;  // where the stage shows its field
 constexpr float kFieldStartY = 960.f;   // local y above the screen, where the picture waits
 constexpr float kBoxY = 80.f;           // the story card, before it makes room for the field
-constexpr glm::vec2 kBoxSize{680.f, 300.f};
+constexpr glm::vec2 kBoxSize{700.f, 300.f};
 constexpr glm::vec2 kCharacterSize{96.f, 104.f};
-constexpr glm::vec2 kStorySize{640.f, 190.f};  // five lines; the reveal window steps by one fifth
+constexpr glm::vec2 kStorySize{660.f, 190.f};  // five lines at the full font size
 
 // The play field as the player is about to see it: field, belt with a few targets, the hero and
 // two friends. Positions are the stage's, relative to the field's centre.
@@ -62,8 +62,8 @@ rk::Label& BuildStoryCard(rk::GameObject& root, int depth) {
   AddSprite(PlaceLocal(box, "star_right", kBoxSize.x / 2.f - 12.f, -kBoxSize.y / 2.f + 12.f), "star", 1,
             {44.f, 44.f});
 
-  // The window starts a full text height above the text and steps down; the text moves up by as
-  // much inside it, so it stands still while the window uncovers it line by line.
+  // The window starts a full text height above the text and slides down; the text moves up by as
+  // much inside it, so it stands still while the window uncovers it from the first line on.
   rk::GameObject& reveal = PlaceLocal(box, "reveal", 0.f, kStorySize.y);
   rk::Panel& window = reveal.AddComponent<rk::Panel>();
   window.SetDepth(depth + 1);

@@ -74,7 +74,7 @@ TEST_F(IntroPictureTest, LinesAppearOneByOneAndTheFieldLandsOnTheStage) {
   const double start = rk::Time::GameTime();
   list.Open(intro);
 
-  // The card's text spans screen rows 465-655 (world y 175 to -15); five bands of 38.
+  // The card's text spans screen rows 465-655 (world y 175 to -15); five lines of about 38.
   RunTo(static_cast<float>(start) + 1.5f);  // two lines out
   const auto early = Picture("early.png");
   RunTo(static_cast<float>(start) + 3.2f);  // all five

@@ -63,6 +63,7 @@ void WireMissionButton(TopUI& top) {
   button.AddOnClick(
       [] { EventManager::Broadcast(GameManager::EVENT::POPUP_OPEN, GameManager::POPUP_LIST::ACHIEVEMENT); });
   top.btn_mission = &button;
+  top.icon_achievementNotice = top.GetGameObject().Find("icon_achievementNotice");
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ void BuildTopButtonsPreview(rk::GameObject& top) {
   const std::array<const char*, 4> buttons = {"btn_album", "btn_mission", "btn_achievement", "btn_option"};
   for (std::size_t i = 0; i < buttons.size(); ++i)
     AddSprite(top, buttons[i], buttons[i], 444.f + 78.f * static_cast<float>(i), 48.f, 1, {70.f, 74.f});
-  AddSprite(top, "icon_achievementNotice", "icon_notice", 628.f, 20.f, 3);
+  AddSprite(top, "icon_achievementNotice", "icon_notice", 550.f, 20.f, 3);  // on the missions button
 }
 
 }  // namespace rusket

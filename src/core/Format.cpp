@@ -485,7 +485,12 @@ std::string FormatValue(const FormatArg& arg, std::string_view fmt) {
 
 std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args) {
   std::string out;
-  out.reserve(pattern.size() + 16);
+  FormatArgsTo(out, pattern, args);
+  return out;
+}
+
+void FormatArgsTo(std::string& out, std::string_view pattern, std::span<const FormatArg> args) {
+  out.clear();
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
     if (c == '}') {
@@ -532,18 +537,14 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
       i = close;
       continue;
     }
-    std::string text = FormatValue(args[index], fmt);
+    const std::string text = FormatValue(args[index], fmt);
     const std::size_t width = static_cast<std::size_t>(std::abs(alignment));
-    if (text.size() < width) {
-      if (alignment > 0)
-        text.insert(0, width - text.size(), ' ');
-      else
-        text.append(width - text.size(), ' ');
-    }
+    const std::size_t pad = text.size() < width ? width - text.size() : 0;
+    if (alignment > 0) out.append(pad, ' ');
     out += text;
+    if (alignment < 0) out.append(pad, ' ');
     i = close;
   }
-  return out;
 }
 
 }  // namespace rusket

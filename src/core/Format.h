@@ -94,11 +94,21 @@ std::string FormatValue(const FormatArg& arg, std::string_view fmt = {});
 
 /// The composite format `pattern` with its placeholders replaced.
 std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args);
+/// The same, written over `out`: a text refreshed every frame or every event keeps one buffer.
+void FormatArgsTo(std::string& out, std::string_view pattern, std::span<const FormatArg> args);
 
 template <typename... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
   const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
   return FormatArgs(pattern, list);
+}
+
+/// Format into a reused buffer; returns it.
+template <typename... Args>
+const std::string& FormatTo(std::string& out, std::string_view pattern, const Args&... args) {
+  const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+  FormatArgsTo(out, pattern, list);
+  return out;
 }
 
 }  // namespace rusket

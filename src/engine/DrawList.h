@@ -20,7 +20,7 @@ struct ClipRect {
 };
 
 struct DrawQuad {
-  std::string sprite;         // sprite catalogue name; empty draws a plain tinted rectangle
+  std::string sprite;  // sprite catalogue name; empty draws a plain tinted rectangle
   glm::vec2 center{0.f};
   glm::vec2 size{0.f};        // after scale
   float rotationDeg = 0.f;    // counter-clockwise
@@ -32,8 +32,8 @@ struct DrawQuad {
 };
 
 struct DrawText {
-  std::string text;           // plain UTF-8, markup already resolved into runs
-  glm::vec2 origin{0.f};      // left end of the baseline box: top-left of the first line
+  std::string text;       // plain UTF-8, markup already resolved into runs
+  glm::vec2 origin{0.f};  // left end of the baseline box: top-left of the first line
   float fontSize = 24.f;
   glm::vec4 color{1.f};
   bool strike = false;
@@ -88,16 +88,24 @@ class DrawList {
   static std::string& Text(DrawText& t) { return t.text; }
   static std::string& Text(DrawParticle& p) { return p.sprite; }
 
+  // Strings made here start with room for any sprite name, so a name never lands on a buffer
+  // too small for it.
+  static constexpr std::size_t kMinText = 48;
+
+  // Spares are stacked last item first, so the next frame's first item gets this frame's first
+  // string: a steady frame writes every text into the buffer that held it before.
   template <typename T>
   static void Recycle(std::vector<T>& used, std::vector<std::string>& spare) {
-    for (T& item : used) spare.push_back(std::move(Text(item)));
+    for (auto it = used.rbegin(); it != used.rend(); ++it) spare.push_back(std::move(Text(*it)));
     used.clear();
   }
   template <typename T>
   T& Append(std::vector<T>& used, std::vector<std::string>& spare, DrawItem::Kind kind) {
     order.push_back({kind, static_cast<std::uint32_t>(used.size())});
     T& item = used.emplace_back();
-    if (!spare.empty()) {
+    if (spare.empty()) {
+      Text(item).reserve(kMinText);
+    } else {
       Text(item) = std::move(spare.back());
       Text(item).clear();
       spare.pop_back();

@@ -48,7 +48,13 @@ RoutineScheduler::~RoutineScheduler() = default;
 
 RoutineId RoutineScheduler::Start(const Component& owner, Routine routine) {
   if (!routine.Valid() || routine.Done()) return 0;
-  auto task = std::make_unique<RoutineTask>();
+  std::unique_ptr<RoutineTask> task;
+  if (spare_.empty()) {
+    task = std::make_unique<RoutineTask>();
+  } else {
+    task = std::move(spare_.back());
+    spare_.pop_back();
+  }
   task->root = std::move(routine);
   task->owner = &owner;
   task->ownerLife = owner.Life();
@@ -111,10 +117,18 @@ void RoutineScheduler::Tick() {
     bool ready = false;
     switch (t.wait) {
       case RoutineTask::Wait::None:
-      case RoutineTask::Wait::Frame: ready = true; break;
-      case RoutineTask::Wait::GameTime: ready = Time::GameTime() + 1e-9 >= t.until; break;
-      case RoutineTask::Wait::RealTime: ready = Time::RealTimeSinceStartup() + 1e-9 >= t.until; break;
-      case RoutineTask::Wait::Until: ready = !t.condition || t.condition(); break;
+      case RoutineTask::Wait::Frame:
+        ready = true;
+        break;
+      case RoutineTask::Wait::GameTime:
+        ready = Time::GameTime() + 1e-9 >= t.until;
+        break;
+      case RoutineTask::Wait::RealTime:
+        ready = Time::RealTimeSinceStartup() + 1e-9 >= t.until;
+        break;
+      case RoutineTask::Wait::Until:
+        ready = !t.condition || t.condition();
+        break;
     }
     if (ready && Resume(*tasks_[i])) tasks_[i]->cancelled = true;
   }
@@ -122,12 +136,23 @@ void RoutineScheduler::Tick() {
 }
 
 void RoutineScheduler::Sweep() {
-  std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return t->cancelled && !t->running; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    std::unique_ptr<RoutineTask>& t = tasks_[i];
+    if (t->cancelled && !t->running) {
+      *t = RoutineTask{};  // ends the coroutine frame and lets go of the owner now
+      spare_.push_back(std::move(t));
+    } else {
+      if (kept != i) tasks_[kept] = std::move(t);
+      ++kept;
+    }
+  }
+  tasks_.resize(kept);
 }
 
 std::size_t RoutineScheduler::Count() const {
-  return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(),
-                                                [](const auto& t) { return !t->cancelled; }));
+  return static_cast<std::size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->cancelled; }));
 }
 
 }  // namespace rk

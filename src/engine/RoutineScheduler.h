@@ -53,6 +53,8 @@ class RoutineScheduler {
   void Sweep();
 
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
+  // Ended tasks, emptied and kept for the next Start: payouts start routines every few frames.
+  std::vector<std::unique_ptr<RoutineTask>> spare_;
   RoutineId nextId_ = 1;
   static inline thread_local RoutineTask* current_ = nullptr;
 };

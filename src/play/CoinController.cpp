@@ -56,7 +56,7 @@ void CoinController::CheckHistory() {
   for (const CoinHistory& h : history) sum += h.coin;
   std::int64_t& best = UserData::Instance().statistics.CoinPerSec;
   if (best < sum) best = sum;
-  if (rk::Label* label = lb_cps.Get()) label->SetText(Format("({0:#,##0}/s)", sum));
+  if (rk::Label* label = lb_cps.Get()) label->SetText(FormatTo(cpsText_, "({0:#,##0}/s)", sum));
 }
 
 glm::vec3 CoinController::Target() const {

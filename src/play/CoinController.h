@@ -4,6 +4,7 @@
 // balance and the coins earned in the last second, and records the best rate reached.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -71,6 +72,8 @@ class CoinController : public rk::Component {
   void Launch(PoolManager* pool, glm::vec3 startPos, int value, GameCoin::KIND kind);
   rk::Routine AniCoinRoutine(RandomPos randomPos, int value, int count, GameCoin::KIND kind);
   glm::vec3 Target() const;
+
+  std::string cpsText_;  // the rate label's text, formatted in place
 };
 
 }  // namespace rusket

@@ -26,7 +26,7 @@ void ComboController::SuccessCombo() {
   EventManager::Broadcast(EVENT::COMBO_COUNT, combo);
   int& top = UserData::Instance().statistics.TopCombo;
   if (top < combo) top = combo;
-  if (rk::Label* label = lb_combo.Get()) label->SetText(std::to_string(combo));
+  if (rk::Label* label = lb_combo.Get()) label->SetText(FormatTo(text_, "{0}", combo));
   if (rk::Animator* a = anim.Get(); a && combo >= kPulseFrom) {
     a->Stop();
     a->Rewind();
@@ -36,7 +36,7 @@ void ComboController::SuccessCombo() {
 }
 
 void ComboController::FailCombo() {
-  if (rk::Label* label = lb_combo.Get()) label->SetText(Format("[ff0000][s]{0}[/s][-]", combo));
+  if (rk::Label* label = lb_combo.Get()) label->SetText(FormatTo(text_, "[ff0000][s]{0}[/s][-]", combo));
   remainTime = 0.f;
   combo = 0;
 }

@@ -2,6 +2,8 @@
 // The combo: consecutive catches, broken by a fail or by ten seconds without a catch. Feeds the
 // best-combo statistic and the combo achievements.
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
@@ -33,6 +35,9 @@ class ComboController : public rk::Component {
   void Update() override;
   void SuccessCombo();
   void FailCombo();
+
+ private:
+  std::string text_;  // the label's text, formatted in place
 };
 
 }  // namespace rusket

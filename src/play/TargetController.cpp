@@ -466,17 +466,18 @@ bool TargetController::CheckSuccessDouble(const GameTarget& target) const {
 
 void TargetController::touchTarget() {
   if (targetList.empty()) return;
-  scratch_.assign(targetList.begin(), targetList.end());
-  std::stable_sort(scratch_.begin(), scratch_.end(), [](const GameTarget* a, const GameTarget* b) {
-    return a->GetGameObject().LocalPosition().x > b->GetGameObject().LocalPosition().x;
-  });
+  // The next target is the rightmost one short of the zone's right edge; of equals, the first
+  // listed (rightmost first, ties in list order).
   const float rightEdge = ZoneCenter().x + static_cast<float>(static_cast<int>(ZoneWidth()) / 2);
   GameTarget* next = nullptr;
-  for (GameTarget* t : scratch_)
-    if (t->GetGameObject().LocalPosition().x < rightEdge) {
+  float nextX = 0.f;
+  for (GameTarget* t : targetList) {
+    const float x = t->GetGameObject().LocalPosition().x;
+    if (x < rightEdge && (!next || x > nextX)) {
       next = t;
-      break;
+      nextX = x;
     }
+  }
   if (!GetSuccessZoneAll() && next) OnFail(next);
 }
 
@@ -516,7 +517,7 @@ void TargetController::OnSuccess(GameTarget* target) {
   if (kind != GameTarget::KIND::BOMB && kind != GameTarget::KIND::POISON) {
     PlayEffectAt(EffectManager::NAME::M_2D_PickItem_05, position,
                  spr_zone ? &spr_zone->GetGameObject() : nullptr);
-    Defines::PlayCappedSFX("PickItem_02", Format("PickSound_{0}", Defines::GetTimeNow()));
+    Defines::PlayCappedSFX("PickItem_02", FormatTo(pickSoundCap_, "PickSound_{0}", Defines::GetTimeNow()));
   }
 }
 
@@ -609,8 +610,9 @@ void TargetController::OnBomb(GameTarget* target) {
         break;
       }
   }
+  if (talkFormat_.empty()) talkFormat_ = Defines::CSVFormat(Defines::CSV::Talk_Event);
   EventManager::Broadcast(CharController::EVENT::TALK, static_cast<CharAlly::KIND>(speaker),
-                          Format(Defines::CSVFormat(Defines::CSV::Talk_Event), speaker, 1));
+                          FormatTo(talkKey_, talkFormat_, speaker, 1));
   EventManager::Broadcast(FieldController::EVENT::SCREEN_SHAKE);
   EventManager::Broadcast(FeverController::EVENT::GAUGE_DOWN, kFeverLoss);
   scratch_.clear();

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -149,6 +150,10 @@ class TargetController : public rk::Component {
 
   std::vector<GameTarget*> scratch_;
   std::vector<GameTarget*> caught_;
+  // Texts made on every catch or bomb, formatted in place.
+  std::string pickSoundCap_;
+  std::string talkFormat_;
+  std::string talkKey_;
 };
 
 }  // namespace rusket

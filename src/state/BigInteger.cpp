@@ -14,6 +14,20 @@ BigInteger::BigInteger(std::int64_t value) {
   }
 }
 
+BigInteger& BigInteger::operator+=(std::int64_t v) {
+  if constexpr (sizeof(unsigned long) >= sizeof(std::int64_t)) {
+    const auto magnitude =
+        static_cast<unsigned long>(v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v));
+    if (v < 0)
+      mpz_sub_ui(value_.get_mpz_t(), value_.get_mpz_t(), magnitude);
+    else
+      mpz_add_ui(value_.get_mpz_t(), value_.get_mpz_t(), magnitude);
+  } else {
+    *this += BigInteger(v);
+  }
+  return *this;
+}
+
 std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
   std::string_view digits = text;
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);

@@ -36,6 +36,8 @@ class BigInteger {
     value_ -= o.value_;
     return *this;
   }
+  /// Adds a machine integer in place, without a temporary big number (coins land every frame).
+  BigInteger& operator+=(std::int64_t v);
   friend BigInteger operator+(BigInteger a, const BigInteger& b) { return a += b; }
   friend BigInteger operator-(BigInteger a, const BigInteger& b) { return a -= b; }
   friend bool operator==(const BigInteger& a, const BigInteger& b) { return cmp(a.value_, b.value_) == 0; }

@@ -38,9 +38,10 @@ void ShowCounter(PoolManager* pool, const glm::vec3& position, int amount) {
     anim->Play();
   }
   item->value(static_cast<float>(amount));
-  rk::Weak<PoolManager> owner = pool;
-  item->Finish = [owner](CounterItem* done) {
-    if (PoolManager* p = owner.Get()) p->DeActive(&done->GetGameObject());
+  // The handler captures nothing: assigning it on every show stores it in place.
+  item->pool = pool;
+  item->Finish = [](CounterItem* done) {
+    if (PoolManager* p = done->pool.Get()) p->DeActive(&done->GetGameObject());
   };
   object->SetPosition(position);
 }

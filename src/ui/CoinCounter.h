@@ -30,6 +30,8 @@ class CounterItem : public rk::Component {
   rk::Weak<NumberUI> n_Count;
   rk::Weak<rk::Animator> anim;
   rk::Weak<AnimationEventListener> animEvent;
+  /// The pool the item returns to when its clip ends.
+  rk::Weak<PoolManager> pool;
 
   float value() const;
   void value(float v);

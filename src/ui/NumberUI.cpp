@@ -33,7 +33,12 @@ void NumberDisplay::ApplyAlign() {
 }
 
 void NumberDisplay::Show(const std::string& number) {
-  if (rk::Label* l = label.Get()) l->SetText(frontText + number + backText);
+  rk::Label* l = label.Get();
+  if (!l) return;
+  text_.assign(frontText);
+  text_ += number;
+  text_ += backText;
+  l->SetText(text_);
 }
 
 namespace {

@@ -50,6 +50,9 @@ class NumberDisplay : public rk::Component {
  protected:
   void ApplyAlign();
   void Show(const std::string& number);
+
+ private:
+  std::string text_;  // the label's text, composed in place
 };
 
 class NumberUI : public NumberDisplay {

@@ -32,9 +32,18 @@ TEST(SoundManagerTest, CappedPlaysAreSpacedAndSwitchesHold) {
   EXPECT_TRUE(sound.PlayCapped("Coin", "Other"));
   for (int i = 0; i < 6; ++i) engine.Step(1.f / 60.f);
   EXPECT_TRUE(sound.PlayCapped("Coin", "Coin"));
+  // Cap names made from time stamps: a spent name's slot serves the next new name, a recent one
+  // stays capped.
+  for (int i = 0; i < 6; ++i) engine.Step(1.f / 60.f);
+  EXPECT_TRUE(sound.PlayCapped("Coin", "PickSound_1"));
+  EXPECT_TRUE(sound.PlayCapped("Coin", "PickSound_2"));
+  EXPECT_FALSE(sound.PlayCapped("Coin", "PickSound_1"));
+  EXPECT_FALSE(sound.PlayCapped("Coin", "PickSound_2"));
+  EXPECT_TRUE(sound.PlayCapped("Coin", "Other"));
+
   sound.SetEffectsEnabled(false);
   sound.PlayEffect("Click");
-  EXPECT_EQ(backend.NullSound().Effects().size(), 3u);
+  EXPECT_EQ(backend.NullSound().Effects().size(), 6u);
 
   sound.PlayMusic("Title");
   EXPECT_EQ(backend.NullSound().Music(), "Title");

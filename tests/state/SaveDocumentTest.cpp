@@ -45,6 +45,14 @@ TEST(BigIntegerTest, ArithmeticBeyondSixtyFourBits) {
   EXPECT_LT(BigInteger(-5), BigInteger(3));
   EXPECT_GT(total, BigInteger(1000000000));
   EXPECT_EQ(BigInteger(INT64_MIN).ToString(), "-9223372036854775808");
+  // Machine integers added in place, the most negative one included.
+  BigInteger sum;
+  sum += INT64_MIN;
+  sum += INT64_MIN;
+  EXPECT_EQ(sum.ToString(), "-18446744073709551616");
+  sum += INT64_MAX;
+  sum += 5;
+  EXPECT_EQ(sum.ToString(), "-9223372036854775804");
 }
 
 TEST(SaveDocumentTest, WritesCompactMembersInOrder) {

@@ -39,11 +39,24 @@ void SoundManager::PlayEffect(std::string_view name, float volume, float pitch) 
 bool SoundManager::PlayCapped(std::string_view name, std::string_view capName, float volume, float pitch) {
   if (!effectsOn_ || name.empty()) return false;
   const double now = Time::RealTimeSinceStartup();
-  auto [it, inserted] = lastCapped_.try_emplace(std::string(capName), now);
-  if (!inserted) {
-    if (now - it->second < kCapInterval) return false;
-    it->second = now;
+  Cap* spare = nullptr;
+  Cap* mine = nullptr;
+  for (Cap& cap : caps_) {
+    if (cap.name == capName) {
+      mine = &cap;
+      break;
+    }
+    if (!spare && now - cap.last >= kCapInterval) spare = &cap;
   }
+  if (mine) {
+    if (now - mine->last < kCapInterval) return false;
+  } else if (spare) {
+    mine = spare;
+    mine->name.assign(capName);
+  } else {
+    mine = &caps_.emplace_back(Cap{std::string(capName), now});
+  }
+  mine->last = now;
   device_.PlayEffect(name, effectVolume_ * volume, pitch);
   return true;
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace rk {
 
@@ -44,7 +44,14 @@ class SoundManager {
   bool effectsOn_ = true;
   float musicVolume_ = 1.f;
   float effectVolume_ = 1.f;
-  std::unordered_map<std::string, double> lastCapped_;
+  // The last play of each cap name still within its interval. A slot whose interval has passed
+  // is as good as absent and takes the next new name, so names made from time stamps neither
+  // pile up nor allocate once warm.
+  struct Cap {
+    std::string name;
+    double last = 0.0;
+  };
+  std::vector<Cap> caps_;
 };
 
 }  // namespace rk

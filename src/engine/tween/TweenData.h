@@ -79,10 +79,12 @@ struct TweenData {
   bool completed = false;
 
   // Sequences: children in the order they were added, each with its start time in the parent.
+  // The children form a list through their slots, so building a sequence allocates nothing.
   std::uint32_t parent = kNoSlot;
+  std::uint32_t firstChild = kNoSlot, lastChild = kNoSlot;
+  std::uint32_t prevSibling = kNoSlot, nextSibling = kNoSlot;
   float startTime = 0.f;
   float lastStart = 0.f;  // where the item last appended starts (Join starts there)
-  std::vector<std::uint32_t> children;
 
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 };

@@ -140,16 +140,35 @@ void TweenManager::Release(std::uint32_t slot) {
   TweenData& t = At(slot);
   if (!t.inUse) return;
   t.inUse = false;
-  for (std::uint32_t child : t.children) Release(child);
+  Unlink(slot);
+  for (std::uint32_t c = t.firstChild; c != kNoSlot;) {
+    const std::uint32_t next = At(c).nextSibling;
+    if (At(c).parent == slot) Release(c);
+    c = next;
+  }
   std::function<void()> onKill = std::move(t.onKill);
-  std::vector<std::uint32_t> children = std::move(t.children);
-  children.clear();  // keeps its capacity for the next sequence in this slot
   const std::uint32_t generation = t.generation + 1;
   t = TweenData{};
   t.generation = generation;
-  t.children = std::move(children);
   free_.push_back(slot);
   if (onKill) onKill();
+}
+
+void TweenManager::Unlink(std::uint32_t slot) {
+  TweenData& t = At(slot);
+  if (t.parent == kNoSlot) return;
+  TweenData& seq = At(t.parent);
+  if (seq.inUse) {
+    if (t.prevSibling != kNoSlot)
+      At(t.prevSibling).nextSibling = t.nextSibling;
+    else
+      seq.firstChild = t.nextSibling;
+    if (t.nextSibling != kNoSlot)
+      At(t.nextSibling).prevSibling = t.prevSibling;
+    else
+      seq.lastChild = t.prevSibling;
+  }
+  t.parent = t.prevSibling = t.nextSibling = kNoSlot;
 }
 
 void TweenManager::Fire(std::uint32_t slot, std::function<void()> TweenData::*which) {
@@ -169,8 +188,8 @@ float TweenManager::FullDuration(const TweenData& t) const {
 
 bool TweenManager::TargetsAlive(const TweenData& t) const {
   if (t.life && !t.life->alive) return false;
-  for (std::uint32_t child : t.children)
-    if (!TargetsAlive(At(child))) return false;
+  for (std::uint32_t c = t.firstChild; c != kNoSlot; c = At(c).nextSibling)
+    if (!TargetsAlive(At(c))) return false;
   return true;
 }
 
@@ -310,24 +329,30 @@ bool TweenManager::RenderLocal(std::uint32_t slot, int loop, float local) {
   // A sequence renders its children in the order they were added; each child takes its start
   // values when reached, so items appended one after another chain on the same property.
   const std::uint32_t generation = t.generation;
-  for (std::size_t i = 0; i < t.children.size(); ++i) {
-    const std::uint32_t c = t.children[i];
+  for (std::uint32_t c = t.firstChild; c != kNoSlot;) {
     TweenData& child = At(c);
-    if (child.completed || local < child.startTime) continue;
-    if (child.kind == TweenKind::Callback) {
-      child.completed = true;
-      Fire(c, &TweenData::onComplete);
-    } else {
-      Render(c, std::min(local - child.startTime, FullDuration(child)));
+    if (child.parent != slot) break;
+    std::uint32_t next = child.nextSibling;
+    if (!child.completed && local >= child.startTime) {
+      if (child.kind == TweenKind::Callback) {
+        child.completed = true;
+        Fire(c, &TweenData::onComplete);
+      } else {
+        Render(c, std::min(local - child.startTime, FullDuration(child)));
+      }
+      if (!t.inUse || t.generation != generation) return false;
+      // Items appended meanwhile are reached in this pass; a child killed on its own has been
+      // unlinked, so the pass goes on with what followed it.
+      if (child.inUse && child.parent == slot) next = child.nextSibling;
     }
-    if (!t.inUse || t.generation != generation) return false;
+    c = next;
   }
   return true;
 }
 
 void TweenManager::RewindChildren(TweenData& seq) {
-  for (auto it = seq.children.rbegin(); it != seq.children.rend(); ++it) {
-    TweenData& child = At(*it);
+  for (std::uint32_t c = seq.lastChild; c != kNoSlot; c = At(c).prevSibling) {
+    TweenData& child = At(c);
     if (child.kind == TweenKind::Sequence)
       RewindChildren(child);
     else if (child.started && child.kind != TweenKind::Callback)
@@ -379,7 +404,13 @@ void TweenManager::AddChild(std::uint32_t seq, std::uint32_t child, float at) {
   c.delay = 0.f;
   if (c.loops < 0) c.loops = 1;
   c.playing = true;
-  s.children.push_back(child);
+  c.prevSibling = s.lastChild;
+  c.nextSibling = kNoSlot;
+  if (s.lastChild != kNoSlot)
+    At(s.lastChild).nextSibling = child;
+  else
+    s.firstChild = child;
+  s.lastChild = child;
   s.duration = std::max(s.duration, c.startTime + FullDuration(c));
 }
 

@@ -47,6 +47,8 @@ class TweenManager final : public FrameSystem, public Object {
   detail::TweenData* Get(std::uint32_t slot, std::uint32_t generation) const;
   detail::TweenData& At(std::uint32_t slot) const { return *slots_[slot]; }
   void Release(std::uint32_t slot);
+  /// Takes a tween out of its sequence's list of children.
+  void Unlink(std::uint32_t slot);
   void KillSlot(std::uint32_t slot, bool complete);
   void RewindSlot(std::uint32_t slot);
   void RestartSlot(std::uint32_t slot);

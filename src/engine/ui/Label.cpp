@@ -36,10 +36,10 @@ const std::string& Label::Text() const {
   return text_;
 }
 
-void Label::SetText(std::string text) {
+void Label::SetText(std::string_view text) {
   key_.clear();
   if (text == text_) return;
-  text_ = std::move(text);
+  text_.assign(text);
   dirty_ = true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/TextMarkup.h"
@@ -25,8 +26,9 @@ class Label : public Widget {
 
   /// The text as set, markup included (the localised text for a bound label).
   const std::string& Text() const;
-  /// Sets literal text and unbinds the label from its key.
-  void SetText(std::string text);
+  /// Sets literal text and unbinds the label from its key. The text is copied into the
+  /// label's own buffer, so a label refreshed every frame keeps its storage.
+  void SetText(std::string_view text);
   /// Binds the label to a localisation key; its text follows the current language.
   void SetKey(std::string key);
   const std::string& Key() const { return key_; }

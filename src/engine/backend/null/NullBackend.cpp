@@ -13,7 +13,7 @@ void NullAudio::PlayMusic(std::string_view name, bool /*loop*/) { music_ = name;
 
 void NullAudio::PlayEffect(std::string_view name, float /*volume*/, float /*pitch*/) {
   // Bounded so that a long headless run does not grow without end.
-  if (effects_.size() >= 4096) effects_.erase(effects_.begin(), effects_.begin() + 2048);
+  if (effects_.size() >= kKeptEffects) effects_.erase(effects_.begin(), effects_.begin() + kKeptEffects / 2);
   effects_.emplace_back(name);
 }
 

@@ -16,6 +16,7 @@ class NullTextMetrics final : public TextMetrics {
 
 class NullAudio final : public AudioDevice {
  public:
+  NullAudio() { effects_.reserve(kKeptEffects); }
   void PlayMusic(std::string_view name, bool loop) override;
   void StopMusic() override { music_.clear(); }
   void SetMusicVolume(float volume) override { musicVolume_ = volume; }
@@ -29,6 +30,8 @@ class NullAudio final : public AudioDevice {
  private:
   std::string music_;
   float musicVolume_ = 1.f;
+  // The record of played effects keeps at most this many (its storage is made once).
+  static constexpr std::size_t kKeptEffects = 4096;
   std::vector<std::string> effects_;
 };
 

@@ -1,7 +1,9 @@
 // One frame of a crowded stage: the game scene's belt full of targets at fever speed (the real
-// scene builder on the null backend). A second case taps every tenth frame, so targets are
-// caught, coins are paid out by routines, pick-up effects play and failed targets fall off.
-// Reports time and heap allocations per frame once warm (every heap allocation of the program is counted).
+// scene builder on the null backend). In the second case a player taps whenever a target is in
+// the zone (at most every tenth frame) and every three seconds blindly, so targets are caught,
+// coins are paid out by routines, pick-up effects play, bombs go off and failed targets fall off.
+// Reports time and heap allocations per frame once warm (every heap allocation of the program is
+// counted), and how many targets were caught and failed per second of play.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include "engine/art/SpriteRecipe.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/ui/UISystem.h"
+#include "play/ComboController.h"
 #include "play/FeverController.h"
 #include "play/TargetController.h"
 #include "scenes/GameScene.h"
@@ -49,20 +52,41 @@ struct Stage {
     EventManager::Clear();
   }
 
+  bool SomethingInZone() const {
+    for (const rusket::GameTarget* t : belt->targetList)
+      if (belt->CheckSuccess(*t)) return true;
+    return false;
+  }
+
   void Step(bool tapping) {
-    if (tapping && frame % 10 == 0) EventManager::Broadcast(TargetController::EVENT::TOUCH);
+    if (tapping && ((frame % 10 == 0 && SomethingInZone()) || frame % 180 == 90))
+      EventManager::Broadcast(TargetController::EVENT::TOUCH);
     engine.Step(1.f / 60.f);
     ++frame;
+  }
+};
+
+/// Counts what the belt judges.
+struct Judged {
+  int caught = 0;
+  int failed = 0;
+  explicit Judged(TargetController& belt) {
+    EventManager::AddListener(rusket::ComboController::EVENT::COMBO_SUCCESS, &belt, [this] { ++caught; });
+    EventManager::AddListener(rusket::ComboController::EVENT::COMBO_FAIL, &belt, [this] { ++failed; });
   }
 };
 
 void RunFrames(benchmark::State& state, bool tapping) {
   Stage stage;
   for (int i = 0; i < 1200; ++i) stage.Step(tapping);  // warm: pools, effects, draw list
+  Judged judged(*stage.belt);
   const std::size_t before = bench::Allocations();
   for (auto _ : state) stage.Step(tapping);
   const double allocations = static_cast<double>(bench::Allocations() - before);
-  state.counters["allocs/frame"] = allocations / static_cast<double>(state.iterations());
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = allocations / frames;
+  state.counters["caught/s"] = judged.caught * 60.0 / frames;
+  state.counters["failed/s"] = judged.failed * 60.0 / frames;
   state.counters["targets"] = static_cast<double>(stage.belt->targetList.size());
   state.counters["draw_items"] = static_cast<double>(stage.engine.Frame().order.size());
 }

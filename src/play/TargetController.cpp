@@ -1,6 +1,8 @@
 #include "play/TargetController.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -34,7 +36,6 @@ namespace {
 constexpr float kBeltWrapX = 800.f;
 constexpr float kBeltLoop = 1550.f;
 constexpr float kBeltGap = 780.f;
-constexpr int kItemEndX = 400;
 constexpr float kBoosterSeconds = 5.f;
 constexpr float kSpeedFactor = 1.5f;
 constexpr float kFeverGain = 10.f;
@@ -173,8 +174,8 @@ void TargetController::Update() {
     // The overshoot carries into the next wait, so targets stay 100 units apart at any frame
     // rate; the tolerance absorbs the rounding of summed frame times (60 x 1/60 is not 1).
     if (remainTime <= kSpawnTolerance) {
-      remainTime += 100.f / speedValue();
-      if (remainTime <= kSpawnTolerance) remainTime = 100.f / speedValue();
+      remainTime += kSpacing / speedValue();
+      if (remainTime <= kSpawnTolerance) remainTime = kSpacing / speedValue();
       MakeTarget();
     }
   }
@@ -517,8 +518,19 @@ void TargetController::OnSuccess(GameTarget* target) {
   if (kind != GameTarget::KIND::BOMB && kind != GameTarget::KIND::POISON) {
     PlayEffectAt(EffectManager::NAME::M_2D_PickItem_05, position,
                  spr_zone ? &spr_zone->GetGameObject() : nullptr);
-    Defines::PlayCappedSFX("PickItem_02", FormatTo(pickSoundCap_, "PickSound_{0}", Defines::GetTimeNow()));
+    Defines::PlayCappedSFX("PickItem_02", PickSoundCap());
   }
+}
+
+// "PickSound_" and the moment: the pick-ups of one moment share one sound. The moment is written
+// straight into the kept buffer (shortest exact digits), as a general real format would allocate.
+const std::string& TargetController::PickSoundCap() {
+  std::array<char, 64> stamp{};
+  const auto written = std::to_chars(stamp.data(), stamp.data() + stamp.size(), Defines::GetTimeNow(),
+                                     std::chars_format::fixed);
+  pickSoundCap_.assign("PickSound_");
+  if (written.ec == std::errc{}) pickSoundCap_.append(stamp.data(), written.ptr);
+  return pickSoundCap_;
 }
 
 void TargetController::OnFail(GameTarget* target) {

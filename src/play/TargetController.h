@@ -63,6 +63,13 @@ class TargetController : public rk::Component {
   rk::Weak<rk::GameObject> wheel2;
   rk::Weak<rk::GameObject> zoneEffect;
 
+  /// Targets other than coins leave the belt here (coins at endX).
+  static constexpr int kItemEndX = 400;
+  /// Distance between two targets on the belt, whatever its speed.
+  static constexpr float kSpacing = 100.f;
+  /// The most targets the belt carries at once.
+  int BeltCapacity() const { return static_cast<int>(static_cast<float>(kItemEndX - startX) / kSpacing) + 1; }
+
   // ---- state
   float remainTime = 1.f;
   int startX = -400;
@@ -147,6 +154,7 @@ class TargetController : public rk::Component {
   glm::vec3 ZoneCenter() const;
   rk::Routine LoadBuffs();
   rk::Routine Fireworks();
+  const std::string& PickSoundCap();
 
   std::vector<GameTarget*> scratch_;
   std::vector<GameTarget*> caught_;

@@ -196,7 +196,8 @@ TEST_F(BeltTest, LuckyBusTurnsEveryTargetIntoABigCoinInPlace) {
     EXPECT_FLOAT_EQ(belt->targetList[i]->GetGameObject().LocalPosition().x, xs[i]);
   }
   EXPECT_EQ(PoolInUse(), 5);
-  EXPECT_EQ(static_cast<int>(belt->poolTarget->GetList().size()), made + 5);
+  // The coins come from the beltful of each kind made with the belt: nothing new is built.
+  EXPECT_EQ(static_cast<int>(belt->poolTarget->GetList().size()), made);
   EXPECT_FLOAT_EQ(belt->speedValue(), 150.f);
   // New targets during the bus are big coins; after it the coins stay and speed returns.
   belt->mapData.reset();

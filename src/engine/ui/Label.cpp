@@ -96,7 +96,7 @@ void Label::Refresh() {
 }
 
 void Label::Layout() {
-  ParseMarkup(text_, runs_);
+  ParseMarkup(text_, runs_, colorStack_);
   switch (overflow_) {
     case Overflow::ResizeFreely:
       Wrap(fontSize_, 0.f);
@@ -127,6 +127,11 @@ void Label::Layout() {
 void Label::Wrap(float fontSize, float wrapWidth) {
   TextMetrics& metrics = GetEngine().GetBackend().Text();
   printedFontSize_ = fontSize;
+  // The pieces' strings are kept aside for this layout's pieces, first for first.
+  for (auto it = pieces_.rbegin(); it != pieces_.rend(); ++it) {
+    it->text.clear();
+    spareTexts_.push_back(std::move(it->text));
+  }
   pieces_.clear();
   lineWidths_.assign(1, 0.f);
   std::uint32_t line = 0;
@@ -154,6 +159,10 @@ void Label::Wrap(float fontSize, float wrapWidth) {
   auto append = [&](std::uint32_t run, std::string_view token, float width) {
     if (pieces_.empty() || pieces_.back().run != run || pieces_.back().line != line) {
       pieces_.push_back({{}, run, line, x, 0.f});
+      if (!spareTexts_.empty()) {
+        pieces_.back().text = std::move(spareTexts_.back());
+        spareTexts_.pop_back();
+      }
     }
     Piece& p = pieces_.back();
     p.text.append(token);

@@ -83,6 +83,8 @@ class Label : public Widget {
   mutable std::uint64_t locRevision_ = 0;
   mutable bool textChanged_ = true;
   std::vector<TextRun> runs_;
+  std::vector<glm::vec4> colorStack_;    // scratch of the markup parser
+  std::vector<std::string> spareTexts_;  // strings of the last layout's pieces, for the next
   std::vector<Piece> pieces_;
   std::vector<float> lineWidths_;
   float printedFontSize_ = 24.f;

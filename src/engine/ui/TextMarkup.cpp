@@ -5,18 +5,29 @@
 namespace rk {
 
 void ParseMarkup(std::string_view marked, std::vector<TextRun>& out) {
-  out.clear();
   std::vector<glm::vec4> colors;
+  ParseMarkup(marked, out, colors);
+}
+
+void ParseMarkup(std::string_view marked, std::vector<TextRun>& out, std::vector<glm::vec4>& colors) {
+  // Runs are rewritten in place (`used` of them so far), so their strings keep their storage.
+  colors.clear();
+  std::size_t used = 0;
   bool strike = false;
   auto current = [&]() -> TextRun& {
     const bool colored = !colors.empty();
     const glm::vec4 color = colored ? colors.back() : glm::vec4(1.f);
-    if (out.empty() || out.back().colored != colored || out.back().color != color ||
-        out.back().strike != strike) {
-      if (!out.empty() && out.back().text.empty()) out.pop_back();
-      out.push_back({{}, colored, color, strike});
+    if (used == 0 || out[used - 1].colored != colored || out[used - 1].color != color ||
+        out[used - 1].strike != strike) {
+      if (used > 0 && out[used - 1].text.empty()) --used;
+      if (used == out.size()) out.emplace_back();
+      TextRun& run = out[used++];
+      run.text.clear();
+      run.colored = colored;
+      run.color = color;
+      run.strike = strike;
     }
-    return out.back();
+    return out[used - 1];
   };
   std::size_t i = 0;
   while (i < marked.size()) {
@@ -46,7 +57,8 @@ void ParseMarkup(std::string_view marked, std::vector<TextRun>& out) {
     current().text.push_back(marked[i]);
     ++i;
   }
-  if (!out.empty() && out.back().text.empty()) out.pop_back();
+  if (used > 0 && out[used - 1].text.empty()) --used;
+  out.resize(used);
 }
 
 std::string StripMarkup(std::string_view marked) {

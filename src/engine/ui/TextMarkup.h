@@ -19,6 +19,8 @@ struct TextRun {
 
 /// Splits marked-up text into runs of one look. Reuses `out`'s storage.
 void ParseMarkup(std::string_view marked, std::vector<TextRun>& out);
+/// The same with the caller's stack of open colours, for text parsed again and again.
+void ParseMarkup(std::string_view marked, std::vector<TextRun>& out, std::vector<glm::vec4>& colors);
 /// The text without its markup.
 std::string StripMarkup(std::string_view marked);
 

@@ -108,7 +108,14 @@ TargetController& BuildTargetController(rk::GameObject& parent) {
   pool.parent = &targets;
   for (int k = 0; k <= static_cast<int>(GameTarget::KIND::POISON); ++k)
     pool.prefabList.push_back(TargetPrefab(static_cast<GameTarget::KIND>(k)));
-  pool.prefabs = pool.prefabList.front();
+  // A beltful of every kind is made now (the lucky bus turns the whole belt into one kind), so
+  // spawning builds no objects during play.
+  pool.firstCount = controller.BeltCapacity();
+  for (const rk::Prefab& kind : pool.prefabList) {
+    pool.SetPrefab(kind.name);
+    pool.Initialize();
+  }
+  pool.SetPrefab(pool.prefabList.front().name);
   controller.poolTarget = &pool;
   return controller;
 }

@@ -78,7 +78,9 @@ struct Judged {
 
 void RunFrames(benchmark::State& state, bool tapping) {
   Stage stage;
-  for (int i = 0; i < 1200; ++i) stage.Step(tapping);  // warm: pools, effects, draw list
+  // Warm by play: two minutes fill the pools of effects, coins and counters, the tween slots
+  // and the draw list to what this stage needs.
+  for (int i = 0; i < 7200; ++i) stage.Step(tapping);
   Judged judged(*stage.belt);
   const std::size_t before = bench::Allocations();
   for (auto _ : state) stage.Step(tapping);

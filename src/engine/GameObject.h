@@ -33,6 +33,8 @@ class GameObject final : public Object {
   // ---- hierarchy
   GameObject* Parent() const { return parent_; }
   std::size_t ChildCount() const { return children_.size(); }
+  /// Room for this many children, so that moving objects in (a pool's objects in use) never grows it.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   GameObject& Child(std::size_t i) const { return *children_[i]; }
   /// Creates a child object (active, identity transform).
   GameObject& AddChild(std::string name);

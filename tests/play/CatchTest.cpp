@@ -171,23 +171,48 @@ TEST_F(CatchTest, MultiplierOf25MakesTenCoinsTheFirstCarryingAll) {
   for (std::size_t i = 1; i < 10; ++i) EXPECT_EQ(rec->coins[i].value, 0);
 }
 
+bool MissionComplete(rusket::ACHIEVEMENT_KIND kind) {
+  for (const auto& m : rusket::UserData::Instance().achievement)
+    if (m->kind == kind) return m->isComplete;
+  return false;
+}
+
 TEST_F(CatchTest, CatMissionCompletesFromTheEleventhCat) {
   auto& user = rusket::UserData::Instance();
-  const auto complete = [&] {
-    for (const auto& m : user.achievement)
-      if (m->kind == rusket::ACHIEVEMENT_KIND::EVENT_CAT_10) return m->isComplete;
-    return false;
-  };
   user.statistics.TotalCat = 9;
   Tap();  // nothing on the belt
   Put(K::CAT, ZoneX());
   Tap();
   EXPECT_EQ(user.statistics.TotalCat, 10);
-  EXPECT_FALSE(complete());
+  EXPECT_FALSE(MissionComplete(rusket::ACHIEVEMENT_KIND::EVENT_CAT_10));
   Put(K::CAT, ZoneX());
   Tap();
   EXPECT_EQ(user.statistics.TotalCat, 11);
-  EXPECT_TRUE(complete());
+  EXPECT_TRUE(MissionComplete(rusket::ACHIEVEMENT_KIND::EVENT_CAT_10));
+}
+
+// The bomb mission looks at the bombs counted before the one going off. Only caught bombs are
+// counted, but a failed one goes off too and so completes it; one that rides off never goes off.
+TEST_F(CatchTest, BombMissionCompletesWhenABombGoesOffAfterTenCounted) {
+  auto& user = rusket::UserData::Instance();
+  const auto bombMission = [] { return MissionComplete(rusket::ACHIEVEMENT_KIND::EVENT_BOMB_10); };
+  user.statistics.TotalBomb = 9;
+  Put(K::BOMB, ZoneX());
+  Tap();  // the tenth, counted after its check
+  EXPECT_EQ(user.statistics.TotalBomb, 10);
+  EXPECT_FALSE(bombMission());
+
+  belt->OnRewardTarget(Put(K::BOMB, ZoneX() + 300.f));  // rides off
+  EXPECT_EQ(rec->shakes, 1);
+  EXPECT_FALSE(bombMission());
+
+  Put(K::BOMB, ZoneX() - 200.f);
+  Tap();  // nothing in the zone: the approaching bomb fails and goes off
+  EXPECT_EQ(rec->comboFail, 1);
+  EXPECT_EQ(rec->shakes, 2);
+  EXPECT_EQ(user.statistics.TotalBomb, 10);
+  EXPECT_TRUE(bombMission());
+  EXPECT_FALSE(MissionComplete(rusket::ACHIEVEMENT_KIND::EVENT_CAT_10));
 }
 
 // The automatic player on a moving belt: the x (relative to the zone centre) of the coin when it

@@ -54,7 +54,9 @@ bool SoundManager::PlayCapped(std::string_view name, std::string_view capName, f
     mine = spare;
     mine->name.assign(capName);
   } else {
-    mine = &caps_.emplace_back(Cap{std::string(capName), now});
+    mine = &caps_.emplace_back();
+    mine->name.reserve(kCapNameRoom);  // room for a name with a time stamp, whatever slot it lands on
+    mine->name.assign(capName);
   }
   mine->last = now;
   device_.PlayEffect(name, effectVolume_ * volume, pitch);

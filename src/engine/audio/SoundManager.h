@@ -47,6 +47,7 @@ class SoundManager {
   // The last play of each cap name still within its interval. A slot whose interval has passed
   // is as good as absent and takes the next new name, so names made from time stamps neither
   // pile up nor allocate once warm.
+  static constexpr std::size_t kCapNameRoom = 48;
   struct Cap {
     std::string name;
     double last = 0.0;

@@ -116,6 +116,9 @@ TargetController& BuildTargetController(rk::GameObject& parent) {
     pool.Initialize();
   }
   pool.SetPrefab(pool.prefabList.front().name);
+  const auto made = static_cast<std::size_t>(pool.GetCount(false));
+  targets.ReserveChildren(made);
+  controller.targetList.reserve(made);
   controller.poolTarget = &pool;
   return controller;
 }

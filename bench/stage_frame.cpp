@@ -9,6 +9,7 @@
 
 #include "core/EventManager.h"
 #include "data/BalanceManager.h"
+#include "data/CSVData.h"
 #include "engine/Engine.h"
 #include "engine/art/SpriteRecipe.h"
 #include "engine/backend/null/NullBackend.h"
@@ -33,6 +34,7 @@ struct Stage {
 
   Stage() {
     rusket::BalanceManager::LoadDataAll();
+    rusket::CSVData::LoadDataAll();
     rk::SpriteCatalogue::Load().ApplySizes(rk::UISystem::Of(engine).Sprites());
     rusket::Field here;
     here.ID = 1;

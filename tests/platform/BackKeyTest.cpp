@@ -33,6 +33,11 @@ using rusket::GameServiceScreen;
 class BackKeyTest : public ::testing::Test {
  protected:
   BackKeyTest() {
+    // A returning player: the game starts at once, without the intro popup.
+    rusket::UserData& user = rusket::UserData::Instance();
+    user.LoadAll();
+    user.isIntro = true;
+    user.Save(true);
     rusket::RegisterScenes(engine);
     engine.LoadScene(std::string(rusket::kFirstScene));
     for (int i = 0; i < 600 && !(Manager() && Manager()->isGameStart); ++i) Step();
@@ -61,7 +66,9 @@ class BackKeyTest : public ::testing::Test {
     Step();
   }
   void ShowAchievements() {
-    rusket::Lark_Platform::Instance()->ShowAchievementsUI();
+    rusket::Lark_Platform& platform = *rusket::Lark_Platform::Instance();
+    platform.Login();  // a signed-out player would only be signed in
+    platform.ShowAchievementsUI();
     Step();
   }
 

@@ -25,6 +25,7 @@
 #include "platform/ScreenCapture.h"
 #include "scenes/Scenes.h"
 #include "shell/GameManager.h"
+#include "state/UserData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -43,6 +44,11 @@ class GamePictureTest : public ::testing::Test {
     rk::Localization::Shared().Clear();
     rusket::GlobalOption::LoadTables();
     rk::Localization::Shared().SetLanguage("English");
+    // A returning player: the game starts at once, without the intro popup.
+    rusket::UserData& user = rusket::UserData::Instance();
+    user.LoadAll();
+    user.isIntro = true;
+    user.Save(true);
     rusket::RegisterScenes(engine);
     engine.LoadScene(std::string(rusket::kFirstScene));
     for (int i = 0; i < 900 && !GameStarted(); ++i) Step();
@@ -100,6 +106,7 @@ TEST_F(GamePictureTest, TheRewardedVideoCoversTheGameWithItsCountdownAndCloseBut
 }
 
 TEST_F(GamePictureTest, TheAchievementsScreenListsEveryMission) {
+  rusket::Lark_Platform::Instance()->Login();
   for (const auto kind : {rusket::ACHIEVEMENT_KIND::COIN_1000, rusket::ACHIEVEMENT_KIND::ALLY_1,
                           rusket::ACHIEVEMENT_KIND::COMBO_100, rusket::ACHIEVEMENT_KIND::LEVEL_10})
     rusket::Lark_Platform::SuccessAchievements(kind);

@@ -41,6 +41,79 @@ void NumberDisplay::Show(const std::string& number) {
   l->SetText(text_);
 }
 
+// ---- value, roll and view
+
+template <typename Display, typename T, typename Change>
+void NumberValueDisplay<Display, T, Change>::value(T v) {
+  value_ = testNumber = v;
+  CheckOption();
+  if (!animate.isChange) {
+    curnum = value_;
+    UpdateView();
+    return;
+  }
+  if (animate.time == 0.f) animate.time = 1.f;
+  time = step = 0.f;
+  startnum = static_cast<const Display&>(*this).RollStart();
+}
+
+// The held value is rendered at once: without that the label would keep the old number until
+// some later change.
+template <typename Display, typename T, typename Change>
+void NumberValueDisplay<Display, T, Change>::holdvalue(T v) {
+  value_ = curnum = startnum = testNumber = v;
+  CheckOption();
+  UpdateView();
+}
+
+template <typename Display, typename T, typename Change>
+void NumberValueDisplay<Display, T, Change>::SetTween() {
+  startnum = curnum;
+  time = step = 0.f;
+}
+
+template <typename Display, typename T, typename Change>
+void NumberValueDisplay<Display, T, Change>::ChangeNumber(T num) {
+  curnum = num;
+  UpdateView();
+}
+
+template <typename Display, typename T, typename Change>
+void NumberValueDisplay<Display, T, Change>::CheckOption() {
+  if (align != curAlign) {
+    ApplyAlign();
+    UpdateView();
+  }
+  if (format != curFormat) {
+    curFormat = format;
+    UpdateView();
+  }
+  if (testNumber != value_) value(testNumber);
+}
+
+template <typename Display, typename T, typename Change>
+void NumberValueDisplay<Display, T, Change>::UpdateView() {
+  if (!label) return;
+  Show(Display::FormatNumber(curnum, curFormat));
+}
+
+template <typename Display, typename T, typename Change>
+void NumberValueDisplay<Display, T, Change>::Update() {
+  if (!animate.isChange || step >= 1.f) return;
+  time += rk::Time::Delta();
+  step = time / animate.time;
+  if (step >= 1.f) {
+    step = 1.f;
+    if (Finished) Finished();
+  }
+  // The end of a roll shows the target exactly.
+  curnum = step >= 1.f ? value_ : Display::Between(startnum, value_, std::max(step, 0.f));
+  UpdateView();
+}
+
+template class NumberValueDisplay<NumberUI, float, NumberChange>;
+template class NumberValueDisplay<NumberLongUI, std::int64_t, NumberLongChange>;
+
 namespace {
 
 std::int32_t ToInt32(float v) {
@@ -75,65 +148,7 @@ std::string NumberUI::FormatNumber(float v, Format fmt) {
   return FormatWith(FormatArg(v), fmt);
 }
 
-void NumberUI::UpdateView() {
-  if (!label) return;
-  Show(FormatNumber(curnum, curFormat));
-}
-
-void NumberUI::CheckOption() {
-  if (align != curAlign) {
-    ApplyAlign();
-    UpdateView();
-  }
-  if (format != curFormat) {
-    curFormat = format;
-    UpdateView();
-  }
-  if (testNumber != value_) value(testNumber);
-}
-
-void NumberUI::value(float v) {
-  value_ = testNumber = v;
-  CheckOption();
-  if (!animate.isChange) {
-    curnum = value_;
-    UpdateView();
-    return;
-  }
-  if (animate.time == 0.f) animate.time = 1.f;
-  time = step = 0.f;
-  startnum = isStartZero ? 0.f : curnum;
-}
-
-// The held value is rendered at once: without that the label would keep the old number until
-// some later change.
-void NumberUI::holdvalue(float v) {
-  value_ = curnum = startnum = testNumber = v;
-  CheckOption();
-  UpdateView();
-}
-
-void NumberUI::SetTween() {
-  startnum = curnum;
-  time = step = 0.f;
-}
-
-void NumberUI::ChangeNumber(float num) {
-  curnum = num;
-  UpdateView();
-}
-
-void NumberUI::Update() {
-  if (!animate.isChange || step >= 1.f) return;
-  time += rk::Time::Delta();
-  step = time / animate.time;
-  if (step >= 1.f) {
-    step = 1.f;
-    if (Finished) Finished();
-  }
-  curnum = startnum + (value_ - startnum) * std::clamp(step, 0.f, 1.f);
-  UpdateView();
-}
+float NumberUI::Between(float from, float to, float step) { return from + (to - from) * step; }
 
 // ---- NumberLongUI
 
@@ -143,69 +158,10 @@ std::string NumberLongUI::FormatNumber(std::int64_t v, Format fmt) {
   return FormatWith(FormatArg(FormatArg::Digits{std::to_string(v)}), fmt);
 }
 
-void NumberLongUI::UpdateView() {
-  if (!label) return;
-  Show(FormatNumber(curnum, curFormat));
-}
-
-void NumberLongUI::CheckOption() {
-  if (align != curAlign) {
-    ApplyAlign();
-    UpdateView();
-  }
-  if (format != curFormat) {
-    curFormat = format;
-    UpdateView();
-  }
-  if (testNumber != value_) value(testNumber);
-}
-
-void NumberLongUI::value(std::int64_t v) {
-  value_ = testNumber = v;
-  CheckOption();
-  if (!animate.isChange) {
-    curnum = value_;
-    UpdateView();
-    return;
-  }
-  if (animate.time == 0.f) animate.time = 1.f;
-  time = step = 0.f;
-  startnum = curnum;
-}
-
-void NumberLongUI::holdvalue(std::int64_t v) {
-  value_ = curnum = startnum = testNumber = v;
-  CheckOption();
-  UpdateView();
-}
-
-void NumberLongUI::SetTween() {
-  startnum = curnum;
-  time = step = 0.f;
-}
-
-void NumberLongUI::ChangeNumber(std::int64_t num) {
-  curnum = num;
-  UpdateView();
-}
-
-void NumberLongUI::Update() {
-  if (!animate.isChange || step >= 1.f) return;
-  time += rk::Time::Delta();
-  step = time / animate.time;
-  if (step >= 1.f) {
-    step = 1.f;
-    if (Finished) Finished();
-  }
-  if (step >= 1.f) {
-    // The end of a roll shows the target exactly: single precision would miss it by a few
-    // coins once balances pass 2^24.
-    curnum = value_;
-  } else {
-    const float part = step * static_cast<float>(value_ - startnum);
-    curnum = startnum + static_cast<std::int64_t>(part);
-  }
-  UpdateView();
+// Single precision would miss the target by a few coins once balances pass 2^24, which is why
+// the end of the roll is exact; on the way a float fraction of the distance is close enough.
+std::int64_t NumberLongUI::Between(std::int64_t from, std::int64_t to, float step) {
+  return from + static_cast<std::int64_t>(step * static_cast<float>(to - from));
 }
 
 }  // namespace rusket

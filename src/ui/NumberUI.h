@@ -55,56 +55,54 @@ class NumberDisplay : public rk::Component {
   std::string text_;  // the label's text, composed in place
 };
 
-class NumberUI : public NumberDisplay {
+/// The value, its roll and its view, for a number type `T`. `Display` supplies
+/// `FormatNumber(T, Format)`, `Between(from, to, step)` (a point of the roll before its end) and
+/// `RollStart()` (where a roll begins).
+template <typename Display, typename T, typename Change>
+class NumberValueDisplay : public NumberDisplay {
  public:
-  float startnum = 0.f;
-  float curnum = 0.f;
-  float testNumber = 0.f;
-  bool isStartZero = false;
-  NumberChange animate;
+  T startnum{};
+  T curnum{};
+  T testNumber{};
+  Change animate;
 
-  float value() const { return value_; }
+  T value() const { return value_; }
   /// Sets the target and starts the change (a jump, or a roll from the shown value).
-  void value(float v);
+  void value(T v);
   /// Target, shown value, start and mirror become `v` at once, without a roll.
-  void holdvalue(float v);
-  void Initialize() { holdvalue(0.f); }
+  void holdvalue(T v);
+  void Initialize() { holdvalue(T{}); }
   /// Restarts the roll from the shown value.
   void SetTween();
   /// Shows `num` at once, leaving the target alone.
-  void ChangeNumber(float num);
+  void ChangeNumber(T num);
   void CheckOption();
   void UpdateView();
+
+  void Update() override;
+
+ private:
+  T value_{};
+};
+
+class NumberUI : public NumberValueDisplay<NumberUI, float, NumberChange> {
+ public:
+  bool isStartZero = false;
+
   /// The text of `v` in `fmt`.
   static std::string FormatNumber(float v, Format fmt);
-
-  void Update() override;
-
- private:
-  float value_ = 0.f;
+  static float Between(float from, float to, float step);
+  float RollStart() const { return isStartZero ? 0.f : curnum; }
 };
 
-class NumberLongUI : public NumberDisplay {
+class NumberLongUI : public NumberValueDisplay<NumberLongUI, std::int64_t, NumberLongChange> {
  public:
-  std::int64_t startnum = 0;
-  std::int64_t curnum = 0;
-  std::int64_t testNumber = 0;
-  NumberLongChange animate;
-
-  std::int64_t value() const { return value_; }
-  void value(std::int64_t v);
-  void holdvalue(std::int64_t v);
-  void Initialize() { holdvalue(0); }
-  void SetTween();
-  void ChangeNumber(std::int64_t num);
-  void CheckOption();
-  void UpdateView();
   static std::string FormatNumber(std::int64_t v, Format fmt);
-
-  void Update() override;
-
- private:
-  std::int64_t value_ = 0;
+  static std::int64_t Between(std::int64_t from, std::int64_t to, float step);
+  std::int64_t RollStart() const { return curnum; }
 };
+
+extern template class NumberValueDisplay<NumberUI, float, NumberChange>;
+extern template class NumberValueDisplay<NumberLongUI, std::int64_t, NumberLongChange>;
 
 }  // namespace rusket

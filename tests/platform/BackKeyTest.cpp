@@ -21,6 +21,7 @@
 #include "scenes/Scenes.h"
 #include "shell/GameManager.h"
 #include "state/UserData.h"
+#include "support/GameEngineTest.h"
 #include "ui/Lark_Scene.h"
 #include "ui/NoticePopup.h"
 
@@ -34,10 +35,7 @@ class BackKeyTest : public ::testing::Test {
  protected:
   BackKeyTest() {
     // A returning player: the game starts at once, without the intro popup.
-    rusket::UserData& user = rusket::UserData::Instance();
-    user.LoadAll();
-    user.isIntro = true;
-    user.Save(true);
+    rktest::StoreReturningPlayer();
     rusket::RegisterScenes(engine);
     engine.LoadScene(std::string(rusket::kFirstScene));
     for (int i = 0; i < 600 && !(Manager() && Manager()->isGameStart); ++i) Step();

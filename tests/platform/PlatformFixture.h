@@ -19,22 +19,12 @@
 #include "platform/LarkDefines.h"
 #include "play/GameRuby.h"
 #include "state/UserData.h"
+#include "support/GameEngineTest.h"
 
 namespace platformtest {
 
-class PlatformTest : public ::testing::Test {
+class PlatformTest : public rktest::GameEngineTest<5> {
  protected:
-  rk::NullBackend backend;
-  rk::Engine engine{backend, 5};
-  rk::UISystem& ui = rk::UISystem::Of(engine);
-  rusket::UserData& user = rusket::UserData::Instance();
-  rk::GameObject& scene = engine.CreateObject("SceneGame");
-
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(rusket::CSVData::LoadDataAll());
-    ASSERT_TRUE(rusket::BalanceManager::LoadDataAll());
-  }
-
   PlatformTest() {
     rusket::EventManager::Clear();
     rk::Localization::Shared().Clear();
@@ -60,23 +50,7 @@ class PlatformTest : public ::testing::Test {
     rk::Localization::Shared().Clear();
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
-  }
   void Seconds(float s) { Step(static_cast<int>(s * 60.f + 0.5f)); }
-  /// Clicks the button at a path, as an input script does.
-  void Click(const std::string& path) {
-    rk::GameObject* o = engine.Find(path);
-    ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(o->ActiveInHierarchy()) << path;
-    rk::Button* b = o->GetComponent<rk::Button>();
-    ASSERT_NE(b, nullptr) << path;
-    b->OnClick();
-    Step();
-  }
-  rusket::Achievement& Mission(rusket::ACHIEVEMENT_KIND kind) {
-    return *user.achievement[static_cast<int>(kind)];
-  }
 
   int rubies = 0;
 };

@@ -26,6 +26,7 @@
 #include "scenes/Scenes.h"
 #include "shell/GameManager.h"
 #include "state/UserData.h"
+#include "support/GameEngineTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -45,10 +46,7 @@ class GamePictureTest : public ::testing::Test {
     rusket::GlobalOption::LoadTables();
     rk::Localization::Shared().SetLanguage("English");
     // A returning player: the game starts at once, without the intro popup.
-    rusket::UserData& user = rusket::UserData::Instance();
-    user.LoadAll();
-    user.isIntro = true;
-    user.Save(true);
+    rktest::StoreReturningPlayer();
     rusket::RegisterScenes(engine);
     engine.LoadScene(std::string(rusket::kFirstScene));
     for (int i = 0; i < 900 && !GameStarted(); ++i) Step();

@@ -18,6 +18,7 @@
 #include "engine/ui/UISystem.h"
 #include "shell/GameManager.h"
 #include "state/UserData.h"
+#include "support/GameEngineTest.h"
 #include "ui/APopup.h"
 
 namespace rusket {
@@ -30,37 +31,11 @@ namespace shelltest {
 using KIND = rusket::ACHIEVEMENT_KIND;
 
 /// An engine over a new player's record, with the tables loaded.
-class ShellEngine : public ::testing::Test {
+class ShellEngine : public rktest::GameEngineTest<3> {
  protected:
-  rk::NullBackend backend;
-  rk::Engine engine{backend, 3};
-  rk::UISystem& ui = rk::UISystem::Of(engine);
-  rusket::UserData& user = rusket::UserData::Instance();
-  rk::GameObject& scene = engine.CreateObject("SceneGame");
-
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(rusket::CSVData::LoadDataAll());
-    ASSERT_TRUE(rusket::BalanceManager::LoadDataAll());
-  }
-
   ShellEngine() { rusket::EventManager::Clear(); }
   ~ShellEngine() override { rusket::EventManager::Clear(); }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
-  }
-  /// Clicks the button at a path, as an input script does.
-  void Click(const std::string& path) {
-    rk::GameObject* o = engine.Find(path);
-    ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(o->ActiveInHierarchy()) << path;
-    rk::Button* b = o->GetComponent<rk::Button>();
-    ASSERT_NE(b, nullptr) << path;
-    b->OnClick();
-    Step();
-  }
-
-  rusket::Achievement& Mission(KIND kind) { return *user.achievement[static_cast<int>(kind)]; }
   std::vector<KIND> Completed() {
     std::vector<KIND> kinds;
     for (const auto& a : user.achievement)

@@ -8,40 +8,23 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "scenes/stage/StageParts.h"
 
 namespace rusket {
 
 namespace {
 
-rk::GameObject& Place(rk::GameObject& parent, std::string name, float designX, float designY) {
-  rk::GameObject& o = parent.AddChild(std::move(name));
-  const glm::vec2 p = rk::Camera::DesignToWorld({designX, designY});
-  o.SetPosition({p.x, p.y, 0.f});
-  return o;
-}
-
+// A sprite or a label on a new child at design position (x, y).
 rk::Sprite& AddSprite(rk::GameObject& parent, std::string name, std::string sprite, float x, float y,
                       int depth, glm::vec2 size = {0.f, 0.f}) {
-  rk::GameObject& o = Place(parent, std::move(name), x, y);
-  auto& s = o.AddComponent<rk::Sprite>();
-  s.SetSpriteName(std::move(sprite));
-  if (size.x > 0.f)
-    s.SetSize(size);
-  else
-    s.MakePixelPerfect();
-  s.SetDepth(depth);
-  return s;
+  return stage::AddSprite(stage::PlaceDesign(parent, std::move(name), x, y), std::move(sprite), depth, size);
 }
 
 rk::Label& AddLabel(rk::GameObject& parent, std::string name, std::string text, float x, float y, float size,
                     glm::vec4 color, int depth, glm::vec2 pivot = {0.f, 0.5f}) {
-  rk::GameObject& o = Place(parent, std::move(name), x, y);
-  auto& l = o.AddComponent<rk::Label>();
-  l.SetFontSize(size);
-  l.SetColor(color);
+  rk::Label& l =
+      stage::AddLabel(stage::PlaceDesign(parent, std::move(name), x, y), std::move(text), size, color, depth);
   l.SetPivot(pivot);
-  l.SetText(std::move(text));
-  l.SetDepth(depth);
   return l;
 }
 

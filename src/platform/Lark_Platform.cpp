@@ -1,12 +1,10 @@
 #include "platform/Lark_Platform.h"
 
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/EventManager.h"
-#include "engine/Resources.h"
 #include "platform/LarkDefines.h"
 #include "platform/LocalGameService.h"
 #include "state/Achievement.h"
@@ -15,33 +13,6 @@
 namespace rusket {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-/// The service's achievement identifiers, one per kind, from the game-service settings.
-std::map<ACHIEVEMENT_KIND, std::string> LoadAchievementIds() {
-  std::map<ACHIEVEMENT_KIND, std::string> ids;
-  const std::optional<std::string> text = rk::Resources::LoadText(Achievement::kSettingsResource);
-  if (!text) return ids;
-  std::string_view rest = *text;
-  bool header = true;
-  while (!rest.empty()) {
-    const std::size_t eol = rest.find('\n');
-    const std::string_view line = rest.substr(0, eol);
-    rest = eol == std::string_view::npos ? std::string_view{} : rest.substr(eol + 1);
-    if (std::exchange(header, false)) continue;
-    const std::size_t comma = line.find(',');
-    if (comma == std::string_view::npos) continue;
-    const auto kind = rk::EnumParse<ACHIEVEMENT_KIND>(Trim(line.substr(0, comma)));
-    const std::string_view id = Trim(line.substr(comma + 1));
-    if (kind && !id.empty()) ids[*kind] = std::string(id);
-  }
-  return ids;
-}
 
 std::unique_ptr<GameService> MakeLocalService(rk::Engine& engine,
                                               const std::map<ACHIEVEMENT_KIND, std::string>& ids) {
@@ -73,7 +44,7 @@ void Lark_Platform::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void Lark_Platform::Init() { achievementDic = LoadAchievementIds(); }
+void Lark_Platform::Init() { achievementDic = Achievement::ServiceIds(); }
 
 void Lark_Platform::Login() {
   if (!IsAvailable()) {

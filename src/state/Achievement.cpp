@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "core/Defines.h"
@@ -21,14 +22,11 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-IdTable BuildTable() {
-  IdTable table;
-  const auto count = static_cast<int>(rk::EnumCount<ACHIEVEMENT_KIND>());
-  for (int n = 1; n <= count; ++n) table.emplace("rusket.a" + std::to_string(n), std::to_string(n));
-
+std::map<ACHIEVEMENT_KIND, std::string> ReadServiceIds() {
+  std::map<ACHIEVEMENT_KIND, std::string> ids;
   // The Android identifiers belong to the game-service account: a setting of the build.
   const std::optional<std::string> text = rk::Resources::LoadText(Achievement::kSettingsResource);
-  if (!text) return table;
+  if (!text) return ids;
   std::string_view rest = *text;
   bool header = true;
   while (!rest.empty()) {
@@ -46,8 +44,17 @@ IdTable BuildTable() {
                    Achievement::kSettingsResource.data(), static_cast<int>(line.size()), line.data());
       continue;
     }
-    table.insert_or_assign(std::string(id), std::to_string(static_cast<int>(*kind) + 1));
+    ids.insert_or_assign(*kind, std::string(id));
   }
+  return ids;
+}
+
+IdTable BuildTable() {
+  IdTable table;
+  const auto count = static_cast<int>(rk::EnumCount<ACHIEVEMENT_KIND>());
+  for (int n = 1; n <= count; ++n) table.emplace("rusket.a" + std::to_string(n), std::to_string(n));
+  for (const auto& [kind, id] : Achievement::ServiceIds())
+    table.insert_or_assign(id, std::to_string(static_cast<int>(kind) + 1));
   return table;
 }
 
@@ -69,6 +76,11 @@ int Achievement::RewardCount(ACHIEVEMENT_KIND kind) {
                                      10, 10, 10, 10, 10, 20, 20, 20, 20, 30};
   const auto i = static_cast<std::size_t>(kind);
   return i < std::size(kRewards) ? kRewards[i] : 0;
+}
+
+const std::map<ACHIEVEMENT_KIND, std::string>& Achievement::ServiceIds() {
+  static const std::map<ACHIEVEMENT_KIND, std::string> ids = ReadServiceIds();
+  return ids;
 }
 
 std::string Achievement::TransID(std::string_view id) {

@@ -2,6 +2,7 @@
 // One mission of the player record, and the mapping from the platforms' achievement
 // identifiers (which older saves kept in Id) to the mission number.
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ class Achievement {
   /// The mission number ("1" to "20") of an Android game-service identifier or of an iOS one
   /// ("rusket.a1" to "rusket.a20"); any other text unchanged.
   static std::string TransID(std::string_view id);
+  /// The Android game-service identifier of each kind, from kSettingsResource, read once; a line
+  /// that does not read is reported and skipped.
+  static const std::map<ACHIEVEMENT_KIND, std::string>& ServiceIds();
 
   std::string Id;  // kind + 1 in decimal
   bool isComplete = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Pixels.h"
+#include "SdlSuite.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 
 namespace {
@@ -18,17 +19,11 @@ constexpr const char* kCatalogue =
 
 class RenderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    libraries_ = new rk::sdl::Libraries();
-    fonts_ = new rk::sdl::FontLibrary();
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    delete libraries_;
-  }
+  static void SetUpTestSuite() { rktest::SdlSuite::Open(); }
+  static void TearDownTestSuite() { rktest::SdlSuite::Close(); }
   void SetUp() override {
     catalogue_ = rk::SpriteCatalogue::Parse(kCatalogue);
-    offscreen_ = std::make_unique<rk::sdl::OffscreenRenderer>(*fonts_, catalogue_);
+    offscreen_ = std::make_unique<rk::sdl::OffscreenRenderer>(rktest::SdlSuite::Fonts(), catalogue_);
     frame_.clearColor = {0.f, 0.f, 0.f, 1.f};
   }
   SDL_Surface* Draw() { return offscreen_->Render(frame_); }
@@ -40,8 +35,6 @@ class RenderTest : public ::testing::Test {
     return q;
   }
 
-  static inline rk::sdl::Libraries* libraries_ = nullptr;
-  static inline rk::sdl::FontLibrary* fonts_ = nullptr;
   rk::SpriteCatalogue catalogue_;
   std::unique_ptr<rk::sdl::OffscreenRenderer> offscreen_;
   rk::DrawList frame_;
@@ -162,7 +155,7 @@ TEST_F(RenderTest, TextIsDrawnInItsColourAndStruck) {
   t.fontSize = 60.f;
   t.color = {0.f, 1.f, 0.f, 1.f};
   SDL_Surface* s = Draw();
-  const float width = fonts_->LineWidth("Hello", 60.f);
+  const float width = rktest::SdlSuite::Fonts().LineWidth("Hello", 60.f);
   EXPECT_GT(width, 100.f);
   int green = 0, other = 0;
   for (int y = 540; y < 615; y += 2)

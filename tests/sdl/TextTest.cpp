@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SdlSuite.h"
 #include "engine/Resources.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/text/Csv.h"
@@ -52,21 +53,17 @@ TEST(ScriptTest, BrokenUtf8BecomesReplacementCharacters) {
 
 class FontTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    libraries_ = new rk::sdl::Libraries();
-    fonts_ = new rk::sdl::FontLibrary();
-  }
+  static void SetUpTestSuite() { rktest::SdlSuite::Open(); }
   static void TearDownTestSuite() {
-    delete fonts_;
-    delete libraries_;
+    rktest::SdlSuite::Close();
     rk::Localization::Shared().SetLanguage("");
   }
   // Code points of `text` that the font chosen for them cannot draw.
   static std::u32string Missing(const std::string& text) {
     std::u32string missing;
-    for (const rk::ScriptRun& run : fonts_->Runs(text))
+    for (const rk::ScriptRun& run : rktest::SdlSuite::Fonts().Runs(text))
       for (const char32_t c : rk::DecodeUtf8(run.utf8))
-        if (c != U'\n' && c != 0x200B && c != 0xFE0F && !fonts_->Provides(run.family, c))
+        if (c != U'\n' && c != 0x200B && c != 0xFE0F && !rktest::SdlSuite::Fonts().Provides(run.family, c))
           missing.push_back(c);
     return missing;
   }
@@ -79,9 +76,6 @@ class FontTest : public ::testing::Test {
     }
     return out;
   }
-
-  static inline rk::sdl::Libraries* libraries_ = nullptr;
-  static inline rk::sdl::FontLibrary* fonts_ = nullptr;
 };
 
 // One label per language, in its own script.
@@ -107,7 +101,7 @@ TEST_F(FontTest, EveryLanguageHasEveryGlyphAndDraws) {
   for (const auto& [language, text] : kSamples) {
     rk::Localization::Shared().SetLanguage(language);
     EXPECT_EQ(Missing(text), U"") << language << ": " << Hex(Missing(text));
-    EXPECT_GT(fonts_->LineWidth(text, 32.f), 100.f) << language;
+    EXPECT_GT(rktest::SdlSuite::Fonts().LineWidth(text, 32.f), 100.f) << language;
   }
 }
 
@@ -134,19 +128,19 @@ TEST_F(FontTest, EveryLocalisedTextHasEveryGlyph) {
 
 TEST_F(FontTest, CjkFaceFollowsTheLanguage) {
   rk::Localization::Shared().SetLanguage("Japanese");
-  const auto jp = fonts_->File(FontFamily::Cjk);
+  const auto jp = rktest::SdlSuite::Fonts().File(FontFamily::Cjk);
   rk::Localization::Shared().SetLanguage("ChineseTraditional");
-  const auto tc = fonts_->File(FontFamily::Cjk);
+  const auto tc = rktest::SdlSuite::Fonts().File(FontFamily::Cjk);
   EXPECT_FALSE(jp.path.empty());
   EXPECT_TRUE(jp.path != tc.path || jp.index != tc.index);
 }
 
 TEST_F(FontTest, WidthGrowsWithTextAndSize) {
-  const float a = fonts_->LineWidth("Coin", 24.f);
-  EXPECT_GT(fonts_->LineWidth("Coins", 24.f), a);
-  EXPECT_NEAR(fonts_->LineWidth("Coin", 48.f), 2.f * a, a * 0.1f);
-  EXPECT_EQ(fonts_->LineWidth("", 24.f), 0.f);
-  EXPECT_GT(fonts_->LineWidth("🐱", 24.f), 12.f);  // the bitmap emoji is scaled to the line
+  const float a = rktest::SdlSuite::Fonts().LineWidth("Coin", 24.f);
+  EXPECT_GT(rktest::SdlSuite::Fonts().LineWidth("Coins", 24.f), a);
+  EXPECT_NEAR(rktest::SdlSuite::Fonts().LineWidth("Coin", 48.f), 2.f * a, a * 0.1f);
+  EXPECT_EQ(rktest::SdlSuite::Fonts().LineWidth("", 24.f), 0.f);
+  EXPECT_GT(rktest::SdlSuite::Fonts().LineWidth("🐱", 24.f), 12.f);  // the bitmap emoji is scaled to the line
 }
 
 TEST_F(FontTest, RunCacheStaysWithinItsBudget) {
@@ -154,7 +148,7 @@ TEST_F(FontTest, RunCacheStaysWithinItsBudget) {
   rk::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   ASSERT_NE(renderer, nullptr);
   {
-    rk::sdl::TextRenderer cache(renderer.get(), *fonts_, 200000);
+    rk::sdl::TextRenderer cache(renderer.get(), rktest::SdlSuite::Fonts(), 200000);
     for (int i = 0; i < 200; ++i) {
       const auto run = cache.Get({FontFamily::Sans, "Label number " + std::to_string(i), false}, 32);
       ASSERT_NE(run.texture, nullptr);

@@ -8,14 +8,8 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "data/BalanceManager.h"
-#include "data/CSVData.h"
-#include "engine/Engine.h"
 #include "engine/Time.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/text/Localization.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
 #include "platform/LarkDefines.h"
 #include "play/GameRuby.h"
 #include "state/UserData.h"
@@ -49,8 +43,6 @@ class PlatformTest : public rktest::GameEngineTest<5> {
     rusket::EventManager::Clear();
     rk::Localization::Shared().Clear();
   }
-
-  void Seconds(float s) { Step(static_cast<int>(s * 60.f + 0.5f)); }
 
   int rubies = 0;
 };

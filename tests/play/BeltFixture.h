@@ -13,9 +13,7 @@
 #include "buildings/FieldController.h"
 #include "core/EventManager.h"
 #include "data/BalanceManager.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/ui/Sprite.h"
 #include "events/CatController.h"
 #include "play/ComboController.h"
@@ -25,6 +23,7 @@
 #include "play/TargetController.h"
 #include "scenes/stage/BuildTargetController.h"
 #include "state/UserData.h"
+#include "support/EngineTest.h"
 #include "ui/CoinCounter.h"
 #include "ui/PoolManager.h"
 
@@ -87,15 +86,13 @@ class Recorder : public rk::Component {
   }
 };
 
-class BeltTest : public ::testing::Test {
+class BeltTest : public rktest::EngineTest {
  protected:
-  rk::NullBackend backend;
-  rk::Engine engine{backend, 11};
   rk::GameObject* root = nullptr;
   TargetController* belt = nullptr;
   Recorder* rec = nullptr;
 
-  BeltTest() {
+  BeltTest() : EngineTest(11) {
     if (rusket::BalanceManager::MapDataList.empty()) rusket::BalanceManager::LoadDataAll();
     ResetWorld();
     root = &engine.CreateObject("SceneGame");
@@ -127,9 +124,6 @@ class BeltTest : public ::testing::Test {
     rusket::Append(u.fieldList, here);
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
-  }
   static void SetBuilding(int id, int level) {
     rusket::Build b;
     b.ID = id;

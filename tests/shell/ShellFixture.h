@@ -9,13 +9,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "data/BalanceManager.h"
-#include "data/CSVData.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/backend/null/NullBackend.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
 #include "shell/GameManager.h"
 #include "state/UserData.h"
 #include "support/GameEngineTest.h"
@@ -48,10 +42,6 @@ class ShellEngine : public rktest::GameEngineTest<3> {
     return ids;
   }
   bool Saved() { return engine.Prefs().HasKey("USER_DATA"); }
-  int EffectCount(const std::string& name) {
-    const auto& e = backend.NullSound().Effects();
-    return static_cast<int>(std::count(e.begin(), e.end(), name));
-  }
 };
 
 /// A scene holding only the controller and an album news popup.

@@ -8,9 +8,8 @@
 
 #include "data/BalanceManager.h"
 #include "data/CSVData.h"
-#include "engine/Engine.h"
-#include "engine/backend/null/NullBackend.h"
 #include "state/UserData.h"
+#include "support/EngineTest.h"
 
 namespace rktest {
 
@@ -18,7 +17,7 @@ namespace rktest {
 constexpr double kNoon = 1710072000.0;
 constexpr double kDay = 86400.0;
 
-class StateTest : public ::testing::Test {
+class StateTest : public EngineTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(rusket::CSVData::LoadDataAll());
@@ -32,8 +31,6 @@ class StateTest : public ::testing::Test {
   /// The stored save document, parsed.
   nlohmann::ordered_json Stored() const { return nlohmann::ordered_json::parse(record.GetSaveData()); }
 
-  rk::NullBackend backend;
-  rk::Engine engine{backend};
   rusket::UserData record;
 };
 

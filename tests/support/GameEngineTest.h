@@ -9,12 +9,10 @@
 
 #include "data/BalanceManager.h"
 #include "data/CSVData.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
 #include "state/UserData.h"
+#include "support/EngineTest.h"
 
 namespace rktest {
 
@@ -27,11 +25,10 @@ inline void StoreReturningPlayer() {
 }
 
 template <std::uint64_t Seed>
-class GameEngineTest : public ::testing::Test {
+class GameEngineTest : public EngineTest {
  protected:
-  rk::NullBackend backend;
-  rk::Engine engine{backend, Seed};
-  rk::UISystem& ui = rk::UISystem::Of(engine);
+  GameEngineTest() : EngineTest(Seed) {}
+
   rusket::UserData& user = rusket::UserData::Instance();
   rk::GameObject& scene = engine.CreateObject("SceneGame");
 
@@ -40,9 +37,6 @@ class GameEngineTest : public ::testing::Test {
     ASSERT_TRUE(rusket::BalanceManager::LoadDataAll());
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
-  }
   /// Clicks the button at a path, as an input script does.
   void Click(const std::string& path) {
     rk::GameObject* o = engine.Find(path);

@@ -9,23 +9,17 @@
 
 #include "core/Defines.h"
 #include "core/EventManager.h"
-#include "engine/Engine.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UISystem.h"
+#include "support/EngineTest.h"
 #include "ui/LoadingUI.h"
 
 namespace uitest {
 
-class GameUiTest : public ::testing::Test {
+class GameUiTest : public rktest::EngineTest {
  protected:
-  rk::NullBackend backend;
-  rk::Engine engine{backend, 3};
-  rk::UISystem& ui = rk::UISystem::Of(engine);
-
-  GameUiTest() {
+  GameUiTest() : EngineTest(3) {
     rk::Localization::Shared().Clear();
     rk::Localization::Shared().Merge(
         "Key,English,Korean\n"
@@ -44,9 +38,6 @@ class GameUiTest : public ::testing::Test {
     rusket::Defines::backspacePopup = false;
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
-  }
   void Back() {
     backend.Push(rk::InputEvent::Of(rk::InputEvent::Type::Back));
     Step();
@@ -56,10 +47,6 @@ class GameUiTest : public ::testing::Test {
     backend.Push(rk::InputEvent::Pointer(rk::InputEvent::Type::PointerDown, {s.x, s.y}));
     backend.Push(rk::InputEvent::Pointer(rk::InputEvent::Type::PointerUp, {s.x, s.y}));
     Step();
-  }
-  int EffectCount(const std::string& name) const {
-    const auto& e = const_cast<rk::NullBackend&>(backend).NullSound().Effects();
-    return static_cast<int>(std::count(e.begin(), e.end(), name));
   }
 };
 

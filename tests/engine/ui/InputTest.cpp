@@ -1,0 +1,262 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/UiTest.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Tooltip.h"
+#include "engine/ui/TooltipSource.h"
+
+namespace uitest {
+
+using Type = rk::InputEvent::Type;
+
+class InputTest : public UiTest {
+ protected:
+  std::vector<std::string> log;
+  rk::Button& Logged(std::string name, rk::GameObject& parent, glm::vec2 pos, glm::vec2 size, int depth = 0) {
+    rk::Button& b = MakeButton(name, parent, pos, size, depth);
+    b.AddOnClick([this, name] { log.push_back("click " + name); });
+    b.AddOnPress([this, name](bool down) { log.push_back((down ? "down " : "up ") + name); });
+    return b;
+  }
+};
+
+TEST_F(InputTest, TopMostColliderTakesTheTouch) {
+  rk::Panel& low = MakePanel("low", root, 1);
+  rk::Panel& high = MakePanel("high", root, 2);
+  Logged("under", high.GetGameObject(), {0, 0}, {100, 100}, 1);
+  Logged("over", high.GetGameObject(), {30, 0}, {100, 100}, 2);
+  Logged("deep", low.GetGameObject(), {0, 0}, {400, 400}, 99);  // depth only counts inside a panel
+  Tap({-40, 0});
+  Tap({40, 0});
+  Tap({150, 150});
+  EXPECT_THAT(log, ::testing::ElementsAre("down under", "up under", "click under", "down over", "up over",
+                                          "click over", "down deep", "up deep", "click deep"));
+}
+
+TEST_F(InputTest, WallSwallowsAndDisabledCollidersLetThrough) {
+  rk::Button& button = Logged("button", root, {0, 0}, {100, 100});
+  rk::Panel& popup = MakePanel("popup", root, 5);
+  rk::Collider& wall = popup.GetGameObject().AddChild("wall").AddComponent<rk::Collider>();
+  wall.SetArea({720, 1280});
+  Tap({0, 0});
+  EXPECT_TRUE(log.empty());
+  wall.SetColliderEnabled(false);
+  Tap({0, 0});
+  EXPECT_EQ(log.size(), 3u);
+  log.clear();
+  button.SetColliderEnabled(false);
+  Tap({0, 0});
+  button.SetColliderEnabled(true);
+  button.GetGameObject().SetActive(false);
+  Tap({0, 0});
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(InputTest, ClickOnlyWhenReleasedOverTheSameButton) {
+  Logged("a", root, {-100, 0}, {100, 100});
+  Logged("b", root, {100, 0}, {100, 100});
+  Touch(Type::PointerDown, {-100, 0});
+  Touch(Type::PointerUp, {100, 0});
+  Step();
+  EXPECT_THAT(log, ::testing::ElementsAre("down a", "up a"));
+}
+
+TEST_F(InputTest, PressedLookRestoresOnRelease) {
+  rk::Button& b = MakeButton("b", root, {0, 0}, {100, 100});
+  b.SetPressedLook({0.5f, 0.5f, 0.5f, 1.f}, 0.9f);
+  Touch(Type::PointerDown, {0, 0});
+  Step();
+  EXPECT_TRUE(b.IsPressed());
+  EXPECT_FLOAT_EQ(b.GetGameObject().LocalScale().x, 0.9f);
+  EXPECT_FLOAT_EQ(b.AreaWidget()->Color().r, 0.5f);
+  Touch(Type::PointerUp, {0, 0});
+  Step();
+  EXPECT_FALSE(b.IsPressed());
+  EXPECT_FLOAT_EQ(b.GetGameObject().LocalScale().x, 1.f);
+  EXPECT_FLOAT_EQ(b.AreaWidget()->Color().r, 1.f);
+}
+
+TEST_F(InputTest, TouchSwitchBlocksEverythingAndLetsGoOfAHeldButton) {
+  rk::Button& b = Logged("b", root, {0, 0}, {100, 100});
+  Touch(Type::PointerDown, {0, 0});
+  Step();
+  ui.SetTouchEnabled(false);
+  EXPECT_FALSE(b.IsPressed());
+  Touch(Type::PointerUp, {0, 0});
+  Tap({0, 0});
+  ui.SetTouchEnabled(true);
+  EXPECT_THAT(log, ::testing::ElementsAre("down b", "up b"));
+}
+
+TEST_F(InputTest, ClippedOutButtonsTakeNoTouch) {
+  rk::Panel& view = MakePanel("view", root, 1);
+  view.SetClip({200, 200});
+  Logged("inside", view.GetGameObject(), {0, 0}, {50, 50});
+  Logged("outside", view.GetGameObject(), {0, 300}, {50, 50});
+  Step();
+  Tap({0, 300});
+  Tap({0, 0});
+  EXPECT_THAT(log, ::testing::ElementsAre("down inside", "up inside", "click inside"));
+}
+
+TEST_F(InputTest, ListenerThatDestroysItsButtonIsSafe) {
+  rk::Button& b = MakeButton("b", root, {0, 0}, {100, 100});
+  int later = 0;
+  b.AddOnClick([&b] { b.GetGameObject().Destroy(); });
+  b.AddOnClick([&later] { ++later; });
+  Tap({0, 0});
+  Step();
+  EXPECT_EQ(later, 0);
+  EXPECT_EQ(root.ChildCount(), 0u);
+}
+
+class Hint : public rk::Component, public rk::TooltipSource {
+ public:
+  void OnTooltip(bool show) override {
+    auto* tip = rk::UISystem::Of(GetEngine()).SharedTooltip();
+    if (show)
+      tip->Show("hello", {0, 0});
+    else
+      tip->Hide();
+  }
+};
+
+TEST_F(InputTest, TooltipShowsAfterRestingAndHidesOnLeave) {
+  rk::Tooltip& tip = rk::Tooltip::Create(root);
+  rk::Button& b = MakeButton("b", root, {0, 0}, {100, 100});
+  b.GetGameObject().AddComponent<Hint>();
+  Touch(Type::PointerMove, {0, 0});
+  Step();
+  EXPECT_FALSE(tip.Showing());
+  Step(40);
+  EXPECT_TRUE(tip.Showing());
+  EXPECT_EQ(tip.ShownText(), "hello");
+  Touch(Type::PointerMove, {300, 300});
+  Step();
+  EXPECT_FALSE(tip.Showing());
+
+  // A finger has no hover: holding still shows the tooltip, letting go hides it.
+  Touch(Type::PointerDown, {0, 0});
+  Step(40);
+  EXPECT_TRUE(tip.Showing());
+  Touch(Type::PointerUp, {0, 0});
+  Step();
+  EXPECT_FALSE(tip.Showing());
+}
+
+class ScrollTest : public UiTest {
+ protected:
+  rk::ScrollView* view = nullptr;
+  rk::GameObject* content = nullptr;
+  std::vector<std::string> clicks;
+
+  void SetUp() override {
+    rk::Panel& panel = MakePanel("view", root, 1);
+    panel.SetClip({300, 400});
+    content = &panel.GetGameObject().AddChild("content");
+    for (int i = 0; i < 10; ++i) {  // rows 100 high from the view's top edge down: 1000 in all
+      rk::Button& row = MakeButton("row" + std::to_string(i), *content, {0, 150.f - 100.f * i}, {300, 100});
+      row.AddOnClick([this, i] { clicks.push_back("row" + std::to_string(i)); });
+    }
+    view = &panel.GetGameObject().AddComponent<rk::ScrollView>();
+    Step();
+  }
+  float Top() const { return view->ContentBounds().max.y; }
+  void Drag(glm::vec2 from, glm::vec2 by, int steps) {
+    Touch(Type::PointerDown, from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+      Touch(Type::PointerMove, from + by * (static_cast<float>(i) / steps));
+      Step();
+    }
+    Touch(Type::PointerUp, from + by);
+    Step();
+  }
+};
+
+TEST_F(ScrollTest, DragScrollsAndCancelsTheRowPress) {
+  Drag({0, 0}, {0, 200}, 10);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_GT(Top(), 400.f);  // moved up by the drag, then by momentum
+  Step(300);
+  EXPECT_FALSE(view->IsMoving());
+  EXPECT_GE(Top(), 200.f);  // at rest inside the view
+  EXPECT_LE(view->ContentBounds().min.y, -200.f);
+}
+
+TEST_F(ScrollTest, SpringsBackWhenPulledPastTheTop) {
+  Drag({0, 0}, {0, -200}, 10);
+  EXPECT_LT(Top(), 200.f);  // pulled down, at half speed past the edge
+  EXPECT_GT(Top(), 50.f);
+  Step(120);
+  EXPECT_NEAR(Top(), 200.f, 0.01f);
+  EXPECT_FALSE(view->IsMoving());
+}
+
+TEST_F(ScrollTest, ResetPositionAndTapsStillClick) {
+  view->MoveContent({0, 350});
+  view->ResetPosition();
+  EXPECT_NEAR(Top(), 200.f, 0.01f);
+  Tap({0, 150});
+  EXPECT_THAT(clicks, ::testing::ElementsAre("row0"));
+}
+
+TEST_F(ScrollTest, ResetPositionSeesRowsAddedInTheSameFrame) {
+  // A list that fills its rows when it opens measures them in the frame it was last measured.
+  EXPECT_NEAR(Top(), 200.f, 0.01f);
+  MakeButton("row_new", *content, {0, 250.f}, {300, 100});
+  view->ResetPosition();
+  EXPECT_NEAR(Top(), 200.f, 0.01f);
+  EXPECT_NEAR(content->Find("row_new")->Position().y, 150.f, 0.01f);
+}
+
+TEST_F(UiTest, ToggleGroupsAreExclusive) {
+  std::vector<rk::Toggle*> tabs;
+  for (int i = 0; i < 3; ++i) {
+    rk::GameObject& o = root.AddChild("tab" + std::to_string(i));
+    o.SetLocalPosition({i * 200.f - 200.f, 0, 0});
+    o.AddComponent<rk::Sprite>().SetSize({100, 100});
+    rk::Toggle& t = o.AddComponent<rk::Toggle>();
+    t.SetGroup(1);
+    t.SetCheckmark(&o.AddChild("check"));
+    tabs.push_back(&t);
+  }
+  tabs[0]->SetValue(true);
+  Tap({0, 0});
+  EXPECT_FALSE(tabs[0]->Value());
+  EXPECT_TRUE(tabs[1]->Value());
+  EXPECT_FALSE(tabs[0]->GetGameObject().Child(0).ActiveSelf());
+  Tap({0, 0});  // clicking the one that is on keeps it on
+  EXPECT_TRUE(tabs[1]->Value());
+}
+
+TEST_F(UiTest, TextInputTypesDeletesLimitsAndSubmits) {
+  rk::GameObject& o = root.AddChild("input");
+  o.AddComponent<rk::Sprite>().SetSize({300, 60});
+  rk::TextInput& input = o.AddComponent<rk::TextInput>();
+  rk::Label& label = o.AddChild("lb").AddComponent<rk::Label>();
+  input.SetLabel(&label);
+  input.SetDefaultText("name");
+  input.SetCharacterLimit(4);
+  std::vector<std::string> submitted;
+  input.AddOnSubmit([&](const std::string& s) { submitted.push_back(s); });
+  EXPECT_EQ(label.Text(), "name");
+  Tap({0, 0});
+  ASSERT_EQ(ui.Focused(), &input);
+  for (const char* t : {"ab", "\xC3\xA9", "[ff0000]x", "\b", "\n"}) {
+    rk::InputEvent e = rk::InputEvent::Of(Type::Text);
+    e.text = t;
+    backend.Push(e);
+  }
+  Step();
+  // "[ff0000]x" is cut to the one character left, and "\b" takes it away again.
+  EXPECT_THAT(submitted, ::testing::ElementsAre("ab\xC3\xA9"));
+  EXPECT_EQ(label.Text(), "ab\xC3\xA9");
+  input.SetValue("[ff0000]red");
+  EXPECT_EQ(input.Value(), "[ff0");
+}
+
+}  // namespace uitest

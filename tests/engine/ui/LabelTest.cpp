@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/UiTest.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/TextMarkup.h"
+
+namespace uitest {
+
+// The null backend's metric: a character is half the font size wide, a line 1.25 times tall.
+// At font size 20 that is 10 per character and 25 per line.
+
+TEST(TextMarkupTest, RunsColoursNestingStrikeAndLiteralBrackets) {
+  struct Case {
+    const char* marked;
+    const char* plain;
+    std::size_t runs;
+  };
+  const Case cases[] = {
+      {"plain", "plain", 1},
+      {"[ff0000]red[-] then", "red then", 2},
+      {"[ff0000]a[00ff00]b[-]c[-]d", "abcd", 4},
+      {"[s]old[/s] new", "old new", 2},
+      {"[-]stray pop", "stray pop", 1},
+      {"[not a tag] [12345] [", "[not a tag] [12345] [", 1},
+      {"[ff000080]half", "half", 1},
+      {"", "", 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<rk::TextRun> runs;
+    rk::ParseMarkup(c.marked, runs);
+    EXPECT_EQ(rk::StripMarkup(c.marked), c.plain) << c.marked;
+    EXPECT_EQ(runs.size(), c.runs) << c.marked;
+  }
+  std::vector<rk::TextRun> runs;
+  rk::ParseMarkup("[ff0000]a[00ff00]b[-]c[-]d[s]e", runs);
+  ASSERT_EQ(runs.size(), 5u);
+  EXPECT_EQ(runs[1].color, glm::vec4(0, 1, 0, 1));
+  EXPECT_EQ(runs[2].color, glm::vec4(1, 0, 0, 1));  // [-] goes back one level
+  EXPECT_FALSE(runs[3].colored);
+  EXPECT_TRUE(runs[4].strike);
+}
+
+class LabelTest : public UiTest {
+ protected:
+  rk::Label& MakeLabel(std::string text, rk::Label::Overflow overflow, glm::vec2 size = {100, 100}) {
+    rk::Label& l = root.AddChild("lb").AddComponent<rk::Label>();
+    l.SetFontSize(20);
+    l.SetOverflow(overflow);
+    l.SetSize(size);
+    l.SetText(std::move(text));
+    return l;
+  }
+  std::vector<std::string> DrawnTexts() {
+    std::vector<std::string> out;
+    for (const auto& t : engine.Frame().texts) out.push_back(t.text);
+    return out;
+  }
+};
+
+TEST_F(LabelTest, OverflowModes) {
+  rk::Label& freely = MakeLabel("hello world\nab", rk::Label::Overflow::ResizeFreely);
+  EXPECT_EQ(freely.Size(), glm::vec2(110, 50));
+
+  rk::Label& grow = MakeLabel("one two three four", rk::Label::Overflow::ResizeHeight, {95, 10});
+  EXPECT_EQ(grow.LineCount(), 3u);  // "one two" | "three" | "four"
+  EXPECT_EQ(grow.Size(), glm::vec2(95, 75));
+  grow.SetMaxWidth(200);  // under a maximum width the label takes the longest line's width
+  EXPECT_EQ(grow.LineCount(), 1u);
+  EXPECT_EQ(grow.Size(), glm::vec2(180, 25));
+
+  rk::Label& shrink = MakeLabel("abcdefghij", rk::Label::Overflow::Shrink, {50, 25});
+  EXPECT_EQ(shrink.Size(), glm::vec2(50, 25));
+  EXPECT_LT(shrink.PrintedFontSize(), 20.f);
+  EXPECT_LE(shrink.PrintedSize().x, 50.f);
+  EXPECT_LE(shrink.PrintedSize().y, 25.f);
+
+  rk::Label& word = MakeLabel("abcdefghijkl", rk::Label::Overflow::ResizeHeight, {50, 10});
+  EXPECT_EQ(word.LineCount(), 3u);  // a word wider than the line breaks between characters
+}
+
+TEST_F(LabelTest, DrawsOneItemPerRunAndLineWithColoursAlignmentAndStrike) {
+  rk::Label& l = MakeLabel("ab [ff0000]cd[-] [s]ef[/s]", rk::Label::Overflow::ResizeFreely);
+  l.SetColor({0, 0, 1, 1});
+  l.SetAlpha(0.5f);
+  Step();
+  EXPECT_THAT(DrawnTexts(), ::testing::ElementsAre("ab ", "cd", " ", "ef"));
+  const auto& texts = engine.Frame().texts;
+  EXPECT_EQ(texts[0].color, glm::vec4(0, 0, 1, 0.5f));
+  EXPECT_EQ(texts[1].color, glm::vec4(1, 0, 0, 0.5f));
+  EXPECT_TRUE(texts[3].strike);
+  EXPECT_FLOAT_EQ(texts[1].origin.x - texts[0].origin.x, 30.f);
+  // Centred on the object: the 80-wide line starts at -40, its top at 12.5.
+  EXPECT_EQ(texts[0].origin, glm::vec2(-40, 12.5f));
+
+  rk::Label& right = MakeLabel("a\nabc", rk::Label::Overflow::ResizeFreely);
+  right.SetAlignment(rk::Label::Alignment::Right);
+  Step();
+  const auto& t = engine.Frame().texts;
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_FLOAT_EQ(t[4].origin.x, 5.f);  // "a" ends where "abc" ends
+  EXPECT_FLOAT_EQ(t[4].origin.y - t[5].origin.y, 25.f);
+}
+
+TEST_F(LabelTest, BoundLabelFollowsLanguageChanges) {
+  auto& loc = rk::Localization::Shared();
+  ASSERT_TRUE(loc.Merge("Key,English,Korean\nBase_Quit,Quit?,종료?\n"));
+  loc.SetLanguage("English");
+  rk::Label& l = MakeLabel("", rk::Label::Overflow::ResizeFreely);
+  l.SetKey("Base_Quit");
+  EXPECT_EQ(l.Text(), "Quit?");
+  EXPECT_EQ(l.Size().x, 50.f);
+  loc.SetLanguage("Korean");
+  Step();
+  EXPECT_THAT(DrawnTexts(), ::testing::ElementsAre("종료?"));
+  EXPECT_EQ(l.Size().x, 30.f);
+  l.SetText("literal");  // unbinds
+  loc.SetLanguage("English");
+  EXPECT_EQ(l.Text(), "literal");
+}
+
+TEST_F(UiTest, GridAndTableLayOutActiveChildren) {
+  rk::GameObject& g = root.AddChild("grid");
+  rk::Grid& grid = g.AddComponent<rk::Grid>();
+  grid.SetCell({100, 50});
+  grid.SetMaxPerLine(2);
+  for (const char* name : {"c0", "c1", "c2", "c3", "c4"}) g.AddChild(name);
+  g.Child(1).SetActive(false);
+  grid.Reposition();
+  EXPECT_EQ(g.Child(2).LocalPosition(), glm::vec3(100, 0, 0));
+  EXPECT_EQ(g.Child(4).LocalPosition(), glm::vec3(100, -50, 0));
+  EXPECT_EQ(grid.Extent(), glm::vec2(200, 100));
+
+  rk::GameObject& t = root.AddChild("table");
+  rk::Table& table = t.AddComponent<rk::Table>();
+  table.SetColumns(2);
+  table.SetPadding({10, 5});
+  const glm::vec2 sizes[] = {{40, 20}, {60, 30}, {50, 10}};
+  for (const glm::vec2 s : sizes) t.AddChild("w").AddComponent<rk::Widget>().SetSize(s);
+  table.Reposition();
+  // Centre-pivot widgets: placed so that their top-left corners meet the cell corners.
+  EXPECT_EQ(t.Child(1).LocalPosition(), glm::vec3(50 + 10 + 30, -15, 0));
+  EXPECT_EQ(t.Child(2).LocalPosition(), glm::vec3(25, -30 - 5 - 5, 0));
+  EXPECT_EQ(table.Extent(), glm::vec2(50 + 10 + 60, 30 + 5 + 10));
+}
+
+TEST_F(UiTest, ProgressBarAndSlider) {
+  rk::Sprite& bar = MakeSprite("bar", root, {0, 0}, {200, 20});
+  rk::Sprite& fill = MakeSprite("fill", bar.GetGameObject(), {0, 0}, {200, 20}, 1);
+  fill.SetFillMode(rk::Sprite::FillMode::Horizontal);
+  rk::ProgressBar& progress = bar.GetGameObject().AddComponent<rk::ProgressBar>();
+  progress.SetForeground(&fill, 200);
+  std::vector<float> heard;
+  progress.AddOnChange([&](float v) { heard.push_back(v); });
+  progress.SetValue(2.f);
+  progress.SetValue(1.f);
+  EXPECT_FLOAT_EQ(fill.FillAmount(), 1.f);
+  rk::Slider& slider = bar.GetGameObject().AddComponent<rk::Slider>();
+  slider.SetSteps(5);
+  Tap({-40, 0});  // 30 % along, snapped to the nearest quarter
+  EXPECT_FLOAT_EQ(progress.Value(), 0.25f);
+  EXPECT_THAT(heard, ::testing::ElementsAre(1.f, 0.25f));
+}
+
+}  // namespace uitest

@@ -4,18 +4,12 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "keys/CharControllerKeys.h"
 
 namespace rusket {
 
-class CharAlly : public rk::Component {
- public:
-  /// The hero, then allies by ID (allies 10 to 15 use the plain numbers).
-  RK_ENUM(KIND, HERO, ALLY1, ALLY2, ALLY3, ALLY4, ALLY5, ALLY6, ALLY7, ALLY8, ALLY9)
-};
+class CharAlly : public rk::Component, public CharAllyKeys {};
 
-class CharController : public rk::Component {
- public:
-  RK_ENUM(EVENT, HIRE, TALK, POISON_RANDOM, POISON, DRESS, UNDRESS, SPACE, SLEEP, GET_COIN)
-};
+class CharController : public rk::Component, public CharControllerKeys {};
 
 }  // namespace rusket

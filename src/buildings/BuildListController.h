@@ -3,12 +3,10 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "keys/BuildListControllerKeys.h"
 
 namespace rusket {
 
-class BuildListController : public rk::Component {
- public:
-  RK_ENUM(EVENT, BUY, SELL)
-};
+class BuildListController : public rk::Component, public BuildListControllerKeys {};
 
 }  // namespace rusket

@@ -3,17 +3,10 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "keys/FieldControllerKeys.h"
 
 namespace rusket {
 
-class FieldController : public rk::Component {
- public:
-  RK_ENUM(STATUS, NORMAL, CHANGE)
-  RK_ENUM(EFFECT, NORMAL, DARK)
-  RK_ENUM(EVENT, CHANGE_FIELD, CHANGE_EFFECT, SCREEN_SHAKE, FADE_OUT, FADE_IN, UNLOCK)
-
-  /// CHANGE while a field change with its fade runs.
-  static inline STATUS status = STATUS::NORMAL;
-};
+class FieldController : public rk::Component, public FieldControllerKeys {};
 
 }  // namespace rusket

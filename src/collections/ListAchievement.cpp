@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "play/GameRuby.h"
+#include "keys/GameRubyKeys.h"
 #include "state/Achievement.h"
 #include "state/UserData.h"
 
@@ -41,7 +41,7 @@ void ListAchievement::ClickReward(rk::GameObject* /*go*/) {
   Defines::PlaySFX("Ruby");
   data->isReward = true;
   EventManager::Broadcast(EVENT::REWARD_COMPLETE);
-  EventManager::Broadcast(GameRuby::EVENT::ADD, data->GetRewardCount());
+  EventManager::Broadcast(GameRubyKeys::EVENT::ADD, data->GetRewardCount());
   UserData::Instance().Save(true);
   SetData(data);
 }

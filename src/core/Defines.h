@@ -13,13 +13,10 @@
 
 #include "core/Calendar.h"
 #include "core/Format.h"
+#include "core/NoticeInfo.h"
 #include "engine/Enum.h"
 
 namespace rusket {
-
-// The message popup's record and layouts (ui/NoticeInfo.h).
-struct NoticeInfo;
-enum class NoticeType : int;
 
 /// What LocalizeLabel needs from a label (rk::Label has it): SetKey binds the label to a
 /// localisation key, so it shows the key's text and follows language changes; SetText shows
@@ -123,11 +120,12 @@ class Defines {
   static void PlaySFX(std::string_view name);
   static void PlayCappedSFX(std::string_view name, std::string_view capName);
 
-  // ---- the message popup (defined with the popups, ui/Popup.cpp)
-  /// Opens a notice on the scene manager's message popup and returns its record, on which the
-  /// caller sets the callbacks. Without a manager the record is returned but never shown.
+  // ---- the message popup (core/NoticeBoard.cpp)
+  /// Opens a notice on the current NoticeBoard (the scene manager's message popup) and returns
+  /// its record, on which the caller sets the callbacks. Without a board the record is returned
+  /// but never shown.
   static std::shared_ptr<NoticeInfo> Popup(NoticeType type, std::string msg);
-  /// Whether the scene manager exists.
+  /// Whether the scene manager exists (it is the NoticeBoard).
   static bool HaveManager();
 
   // ---- clocks

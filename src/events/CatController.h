@@ -3,12 +3,10 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "keys/CatControllerKeys.h"
 
 namespace rusket {
 
-class CatController : public rk::Component {
- public:
-  RK_ENUM(EVENT, MAKE)
-};
+class CatController : public rk::Component, public CatControllerKeys {};
 
 }  // namespace rusket

@@ -3,16 +3,10 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "keys/EventControllerKeys.h"
 
 namespace rusket {
 
-class EventController : public rk::Component {
- public:
-  RK_ENUM(STATUS, NORMAL, EVENT)
-  RK_ENUM(EVENT, START)
-
-  /// EVENT while a random-event object is on the stage.
-  static inline STATUS status = STATUS::NORMAL;
-};
+class EventController : public rk::Component, public EventControllerKeys {};
 
 }  // namespace rusket

@@ -3,13 +3,10 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "keys/ItemEventKeys.h"
 
 namespace rusket {
 
-class ItemEvent : public rk::Component {
- public:
-  RK_ENUM(EVENT, CATCH, REMOVE, MAKE, START, END)
-  RK_ENUM(KIND, NEWS_PAPER, BUS, GIFT_BOX, THIEF, LOTTO, RICH, SPACE_SHIP)
-};
+class ItemEvent : public rk::Component, public ItemEventKeys {};
 
 }  // namespace rusket

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/Defines.h"
+#include "core/NoticeInfo.h"
 #include "platform/LarkDefines.h"
 #include "platform/LocalAds.h"
-#include "ui/NoticeInfo.h"
 
 namespace rusket {
 

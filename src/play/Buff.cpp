@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "shell/GameManager.h"
+#include "keys/GameManagerKeys.h"
 #include "state/UserData.h"
 
 namespace rusket {
@@ -100,7 +100,7 @@ std::string Buff::RemainText(float seconds) {
 }
 
 void Buff::Update() {
-  if (!isBuff || !buff || GameManager::MENU != GameManager::MENU_LIST::STAGE) return;
+  if (!isBuff || !buff || GameManagerKeys::MENU != GameManagerKeys::MENU_LIST::STAGE) return;
   float remain = buff->skilltime();
   if (remain > 0.f) remain = std::max(remain - Defines::timeScale(), 0.f);
   buff->skilltime(remain);

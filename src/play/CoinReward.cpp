@@ -11,8 +11,8 @@
 #include "engine/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
+#include "keys/GameManagerKeys.h"
 #include "play/GameCoin.h"
-#include "shell/GameManager.h"
 #include "state/UserData.h"
 #include "ui/CoinCounter.h"
 #include "ui/EffectManager.h"
@@ -38,7 +38,7 @@ void CoinReward::Awake() {
 void CoinReward::Start() {
   // The button may be wired after the component was added.
   if (!wired_) Awake();
-  EventManager::AddListener(GameManager::EVENT::RECOMING_TIME, this, &CoinReward::ResumeAPP);
+  EventManager::AddListener(GameManagerKeys::EVENT::RECOMING_TIME, this, &CoinReward::ResumeAPP);
 }
 
 void CoinReward::Update() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "buildings/FieldController.h"
 #include "core/Defines.h"
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ProgressBar.h"
+#include "keys/FieldControllerKeys.h"
 #include "state/UserData.h"
 
 namespace rusket {
@@ -50,8 +50,8 @@ void FeverController::SetGauge(float f) {
 void FeverController::SetFever(bool on) {
   if (rk::GameObject* banner = spr_fever.Get()) banner->SetActive(on);
   status = on ? STATUS::FEVER : STATUS::NORMAL;
-  EventManager::Broadcast(FieldController::EVENT::CHANGE_EFFECT,
-                          on ? FieldController::EFFECT::DARK : FieldController::EFFECT::NORMAL);
+  EventManager::Broadcast(FieldControllerKeys::EVENT::CHANGE_EFFECT,
+                          on ? FieldControllerKeys::EFFECT::DARK : FieldControllerKeys::EFFECT::NORMAL);
   EventManager::Broadcast(EVENT::CHANGE_STATUS, status);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "keys/FeverControllerKeys.h"
 
 namespace rk {
 class GameObject;
@@ -13,15 +14,8 @@ class ProgressBar;
 
 namespace rusket {
 
-class FeverController : public rk::Component {
+class FeverController : public rk::Component, public FeverControllerKeys {
  public:
-  RK_ENUM(STATUS, NORMAL, FEVER)
-  /// GAUGE_UP (float), GAUGE_DOWN (float), GAUGE_RESET (unused), CHANGE_STATUS (STATUS).
-  RK_ENUM(EVENT, GAUGE_UP, GAUGE_DOWN, GAUGE_RESET, CHANGE_STATUS)
-
-  /// FEVER while fever time runs.
-  static inline STATUS status = STATUS::NORMAL;
-
   static constexpr float kFull = 100.f;
   /// Gauge lost per second of game time.
   static constexpr float kDrain = 5.f;

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "keys/GameCoinKeys.h"
 
 namespace rk {
 class GameObject;
@@ -16,13 +17,8 @@ class Sprite;
 
 namespace rusket {
 
-class GameCoin : public rk::Component {
+class GameCoin : public rk::Component, public GameCoinKeys {
  public:
-  /// Handled by CoinController: POPUP_COIN, MAKE_COIN, THIEF_COIN (glm::vec3, int, KIND);
-  /// MAKE_COINS (RandomPos, int value, int count, KIND); ADD (int); ADD_LONG (std::int64_t).
-  RK_ENUM(EVENT, POPUP_COIN, MAKE_COIN, MAKE_COINS, THIEF_COIN, ADD, ADD_LONG)
-  RK_ENUM(KIND, BOT_COIN, CENTER_COIN, BELT_JUMP, DIRECT, DROP)
-
   /// Called with the coin when its flight ends.
   std::function<void(GameCoin*)> ActionFinish;
   rk::Sprite* icon = nullptr;

@@ -7,15 +7,12 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "keys/GameRubyKeys.h"
 
 namespace rusket {
 
-class GameRuby : public rk::Component {
+class GameRuby : public rk::Component, public GameRubyKeys {
  public:
-  /// Handled by TopUI: MAKE (glm::vec3, int rubies, KIND); ADD (int rubies, negative to spend).
-  RK_ENUM(EVENT, MAKE, ADD)
-  RK_ENUM(KIND, TOP_RUBY, BELT_JUMP)
-
   std::function<void(GameRuby*)> ActionFinish;
   glm::vec3 startPos{0.f};
   glm::vec3 endPos{0.f};

@@ -6,9 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "allies/CharController.h"
-#include "buildings/BuildListController.h"
-#include "buildings/FieldController.h"
 #include "core/Defines.h"
 #include "core/EventManager.h"
 #include "core/Format.h"
@@ -20,7 +17,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "events/CatController.h"
+#include "keys/BuildListControllerKeys.h"
+#include "keys/CatControllerKeys.h"
+#include "keys/CharControllerKeys.h"
+#include "keys/FieldControllerKeys.h"
 #include "play/CatchMissions.h"
 #include "play/ComboController.h"
 #include "play/GameCoin.h"
@@ -127,14 +127,14 @@ void TargetController::Start() {
   EM::AddListener(GameTarget::EVENT::FINISH, this,
                   static_cast<void (TargetController::*)(GameTarget*)>(&TargetController::OnRewardTarget));
   EM::AddListener(GameTarget::EVENT::DROP, this, &TargetController::OnDrop);
-  EM::AddListener(BuildListController::EVENT::BUY, this, &TargetController::UpdateBuild);
+  EM::AddListener(BuildListControllerKeys::EVENT::BUY, this, &TargetController::UpdateBuild);
   EM::AddListener(Buff::EVENT::BUFF_ON, this, &TargetController::OnBuff);
   EM::AddListener(Buff::EVENT::BUFF_OFF, this, &TargetController::RemoveBuff);
   EM::AddListener(FeverController::EVENT::CHANGE_STATUS, this, &TargetController::ChangeStatus);
-  EM::AddListener(ItemEvent::EVENT::START, this, &TargetController::StartEvent);
-  EM::AddListener(ItemEvent::EVENT::END, this, &TargetController::StopEvent);
-  EM::AddListener(CharController::EVENT::DRESS, this, &TargetController::ChangeCostume);
-  EM::AddListener(CharController::EVENT::UNDRESS, this, &TargetController::ChangeCostume);
+  EM::AddListener(ItemEventKeys::EVENT::START, this, &TargetController::StartEvent);
+  EM::AddListener(ItemEventKeys::EVENT::END, this, &TargetController::StopEvent);
+  EM::AddListener(CharControllerKeys::EVENT::DRESS, this, &TargetController::ChangeCostume);
+  EM::AddListener(CharControllerKeys::EVENT::UNDRESS, this, &TargetController::ChangeCostume);
 
   const UserData& user = UserData::Instance();
   mapData = BalanceManager::GetMapData(user.mapNo());
@@ -351,8 +351,8 @@ void TargetController::PlayEffectAt(EffectManager::NAME name, const glm::vec3& p
   if (EffectManager* effects = EffectManager::Instance()) effects->Play(name, position, front);
 }
 
-void TargetController::StartEvent(ItemEvent::KIND kind) {
-  if (kind != ItemEvent::KIND::BUS) return;
+void TargetController::StartEvent(ItemEventKeys::KIND kind) {
+  if (kind != ItemEventKeys::KIND::BUS) return;
   const bool running = isLuckyBus;
   isLuckyBus = true;
   TurnIntoCoin4();
@@ -360,8 +360,8 @@ void TargetController::StartEvent(ItemEvent::KIND kind) {
   if (!running) StartRoutine(Fireworks());
 }
 
-void TargetController::StopEvent(ItemEvent::KIND kind) {
-  if (kind != ItemEvent::KIND::BUS) return;
+void TargetController::StopEvent(ItemEventKeys::KIND kind) {
+  if (kind != ItemEventKeys::KIND::BUS) return;
   isLuckyBus = false;
   ChangeSpeedAll();
 }
@@ -561,7 +561,7 @@ void TargetController::OnRewardTarget(GameTarget* target, CATCH_KIND catchKind) 
       if (fail) return Drop(target);
       if (success) {
         CheckCatMission();
-        EventManager::Broadcast(CatController::EVENT::MAKE, UserData::Instance().coinPower());
+        EventManager::Broadcast(CatControllerKeys::EVENT::MAKE, UserData::Instance().coinPower());
       }
       return RemoveTarget(target);
     case K::RUBY:
@@ -583,7 +583,7 @@ void TargetController::OnRewardTarget(GameTarget* target, CATCH_KIND catchKind) 
       if (success || fail) {
         UserData::Instance().statistics.TotalPoison += 1;
         PlayEffectAt(EffectManager::NAME::CFXM4_Hit_Paint_C, position, front);
-        EventManager::Broadcast(CharController::EVENT::POISON_RANDOM);
+        EventManager::Broadcast(CharControllerKeys::EVENT::POISON_RANDOM);
       }
       return RemoveTarget(target);
   }
@@ -623,9 +623,9 @@ void TargetController::OnBomb(GameTarget* target) {
       }
   }
   if (talkFormat_.empty()) talkFormat_ = Defines::CSVFormat(Defines::CSV::Talk_Event);
-  EventManager::Broadcast(CharController::EVENT::TALK, static_cast<CharAlly::KIND>(speaker),
+  EventManager::Broadcast(CharControllerKeys::EVENT::TALK, static_cast<CharAllyKeys::KIND>(speaker),
                           FormatTo(talkKey_, talkFormat_, speaker, 1));
-  EventManager::Broadcast(FieldController::EVENT::SCREEN_SHAKE);
+  EventManager::Broadcast(FieldControllerKeys::EVENT::SCREEN_SHAKE);
   EventManager::Broadcast(FeverController::EVENT::GAUGE_DOWN, kFeverLoss);
   scratch_.clear();
   for (GameTarget* t : targetList)

@@ -23,7 +23,8 @@
 #include "engine/Enum.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "events/ItemEvent.h"
+#include "keys/ItemEventKeys.h"
+#include "keys/TargetControllerKeys.h"
 #include "play/Buff.h"
 #include "play/FeverController.h"
 #include "play/GameTarget.h"
@@ -42,9 +43,8 @@ struct Build;
 class PoolManager;
 class Skill;
 
-class TargetController : public rk::Component {
+class TargetController : public rk::Component, public TargetControllerKeys {
  public:
-  RK_ENUM(EVENT, TOUCH, BELT_SHOW, BELT_MOVE, ITEM_MAKE, CHANGE_FIELD, ITEM_CLEAR_ALL)
   RK_ENUM(CATCH_KIND, SUCCESS, FAIL, MISS)
 
   /// The widest the zone gets, whatever the buffs and buildings.
@@ -115,8 +115,8 @@ class TargetController : public rk::Component {
   void ChangeCostume();
   void ChangeBonusUp(bool isEffect);
   void ChangeStatus(FeverController::STATUS feverStatus);
-  void StartEvent(ItemEvent::KIND kind);
-  void StopEvent(ItemEvent::KIND kind);
+  void StartEvent(ItemEventKeys::KIND kind);
+  void StopEvent(ItemEventKeys::KIND kind);
   void OnBuff(Buff::KIND kind, Skill* skill);
   void RemoveBuff(Buff::KIND kind);
   void ClearAll();

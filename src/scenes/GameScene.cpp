@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "options/PopupIntro.h"
+#include "options/PopupVideo.h"
 #include "platform/OverlayWidgets.h"
 #include "scenes/GameScreenPreview.h"
 #include "scenes/MissionPopup.h"
@@ -18,8 +20,6 @@
 #include "shell/TopUI.h"
 #include "ui/EffectManager.h"
 #include "ui/Layers.h"
-#include "ui/PopupIntro.h"
-#include "ui/PopupVideo.h"
 
 namespace rusket {
 

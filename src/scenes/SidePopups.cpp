@@ -7,10 +7,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "options/PopupIntro.h"
+#include "options/PopupVideo.h"
 #include "platform/OverlayWidgets.h"
 #include "scenes/stage/StageParts.h"
-#include "ui/PopupIntro.h"
-#include "ui/PopupVideo.h"
 
 namespace rusket {
 

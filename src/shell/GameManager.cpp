@@ -34,13 +34,6 @@ UserData& User() { return UserData::Instance(); }
 
 }  // namespace
 
-bool GameManager::CheckReady() {
-  // The menu takes no part: the home map does not stop the clocks.
-  return status == STATUS::NORMAL && FeverController::status == FeverController::STATUS::NORMAL &&
-         EventController::status == EventController::STATUS::NORMAL &&
-         FieldController::status == FieldController::STATUS::NORMAL;
-}
-
 std::string_view GameManager::MusicClip(SOUND_KIND kind) {
   switch (kind) {
     case SOUND_KIND::MAP1:

@@ -15,6 +15,7 @@
 #include "engine/Enum.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "keys/GameManagerKeys.h"
 #include "state/AlbumBase.h"
 #include "ui/PopupList.h"
 
@@ -30,26 +31,8 @@ class Build;
 class Skill;
 class TopUI;
 
-class GameManager : public rk::Component {
+class GameManager : public rk::Component, public GameManagerKeys {
  public:
-  RK_ENUM(STATUS, NORMAL, BATTLE, STOP)
-  RK_ENUM(MENU_LIST, NONE, STAGE, MYHOME, BATTLE)
-  RK_ENUM(EVENT, POPUP_OPEN, POPUP_CLOSE, WALL, MENU, RESET, REBIRTH, MUSIC_PLAY, BUILD_GET, BOSS,
-          ALBUM_NEWS_OPEN, ALBUM_NEW_GET, GAME_START, RECOMING_TIME, REVIEW)
-  RK_ENUM(POPUP_LIST, VIDEO, OPTION, REBIRTH_REWARD, REBIRTH_NOTICE, LOTTO, BUILD_GET, LANGUAGE, CLOUD_SAVE,
-          BOSS, ACHIEVEMENT, ALBUM_NEWS, ALBUM, INTRO, STATISTICS)
-  /// Background music; the field numbers 1 to 6 double as their field's music.
-  RK_ENUM(SOUND_KIND, NONE, MAP1, MAP2, MAP3, MAP4, MAP5, MAP6, FEVER, MYHOME, BATTLE)
-
-  static constexpr std::size_t kPopupCount = 14;
-
-  /// BATTLE during a boss battle, STOP while a rebirth runs. Class-wide: survives scene loads.
-  static inline STATUS status = STATUS::NORMAL;
-  /// The menu of the game scene that is shown.
-  static inline MENU_LIST MENU = MENU_LIST::NONE;
-
-  /// True when no battle, rebirth, fever, random event or field change is under way.
-  static bool CheckReady();
   /// The music clip of a kind ("" for NONE, FEVER and unknown kinds).
   static std::string_view MusicClip(SOUND_KIND kind);
 

@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "keys/TopUIKeys.h"
 #include "play/GameRuby.h"
 
 namespace rk {
@@ -23,11 +24,8 @@ namespace rusket {
 class NumberUI;
 class PoolManager;
 
-class TopUI : public rk::Component {
+class TopUI : public rk::Component, public TopUIKeys {
  public:
-  /// REWARD_RUBY, ADD_RUBY, ADD_CONTRACT (int); UPDATE_RUBY, UPDATE_CONTRACT () after each change.
-  RK_ENUM(EVENT, REWARD_RUBY, ADD_RUBY, ADD_CONTRACT, UPDATE_RUBY, UPDATE_CONTRACT)
-
   /// Rubies flown by a purchase or gift after the first one.
   static constexpr int kGiftBurst = 10;
 

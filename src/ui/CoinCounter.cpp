@@ -4,7 +4,7 @@
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
-#include "play/GameCoin.h"
+#include "keys/GameCoinKeys.h"
 #include "ui/NumberUI.h"
 #include "ui/PoolManager.h"
 
@@ -53,7 +53,7 @@ void CoinCounter::Show(glm::vec3 position, int amount) { ShowCounter(counterPool
 void DoubleCounter::Start() { EventManager::AddListener(EVENT::SHOW, this, &DoubleCounter::Show); }
 
 void DoubleCounter::Show(glm::vec3 position, int amount) {
-  EventManager::Broadcast(GameCoin::EVENT::MAKE_COIN, position, amount, GameCoin::KIND::BELT_JUMP);
+  EventManager::Broadcast(GameCoinKeys::EVENT::MAKE_COIN, position, amount, GameCoinKeys::KIND::BELT_JUMP);
   ShowCounter(counterPool.Get(), position, amount);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/fx/EffectLibrary.h"
 #include "engine/fx/ParticleSystem.h"
-#include "shell/GameManager.h"
+#include "keys/GameManagerKeys.h"
 #include "ui/EffectObject.h"
 
 namespace rusket {
@@ -46,7 +46,7 @@ EffectObject* EffectManager::Play(NAME name, const glm::vec3& pos, rk::GameObjec
     pool.emplace_back(go);
   }
   rk::GameObject* layer =
-      GameManager::MENU == GameManager::MENU_LIST::MYHOME ? parentHome.Get() : parentGame.Get();
+      GameManagerKeys::MENU == GameManagerKeys::MENU_LIST::MYHOME ? parentHome.Get() : parentGame.Get();
   go->SetParent(layer ? layer : &GetGameObject());
   go->SetLocalPosition(glm::vec3(0.f));
 

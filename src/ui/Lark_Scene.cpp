@@ -19,6 +19,7 @@ void Lark_Scene::Awake() {
   if (instance) return;
   instance = this;
   primary_ = true;
+  NoticeBoard::Register(*this, *this);
   rk::Engine& engine = GetEngine();
   engine.DontDestroyOnLoad(GetGameObject());
   engine.GetBackend().SetFrameRate(kFrameRate);
@@ -28,6 +29,14 @@ void Lark_Scene::Awake() {
 
 void Lark_Scene::Start() {
   if (primary_) Go(startScene);
+}
+
+std::shared_ptr<NoticeInfo> Lark_Scene::OpenNotice(NoticeType type, std::string msg) {
+  if (NoticePopup* popup = noticePopup.Get()) return popup->Open(type, std::move(msg));
+  auto info = std::make_shared<NoticeInfo>();
+  info->type = type;
+  info->msg = std::move(msg);
+  return info;
 }
 
 bool Lark_Scene::isTouch() const { return rk::UISystem::Of(GetEngine()).TouchEnabled(); }

@@ -4,6 +4,7 @@
 // behind the loading indicator (Go), owns the message popup, offers the quit prompt on the
 // back key while no popup is open, and holds the UI's touch switch.
 
+#include "core/NoticeBoard.h"
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
@@ -18,7 +19,7 @@ namespace rusket {
 
 class NoticePopup;
 
-class Lark_Scene : public rk::Component {
+class Lark_Scene : public rk::Component, public NoticeBoard {
  public:
   RK_ENUM(SceneName, None, SceneTitle, SceneGame);
   static constexpr int kFrameRate = 60;
@@ -41,6 +42,9 @@ class Lark_Scene : public rk::Component {
   void Go(SceneName sceneName);
   /// Broadcasts "OnApplicationQuit", then quits one frame later.
   void Quit();
+
+  /// The message popup's notice; without the popup a record that never shows.
+  std::shared_ptr<NoticeInfo> OpenNotice(NoticeType type, std::string msg) override;
 
   void Awake() override;
   void Start() override;

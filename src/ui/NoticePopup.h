@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NoticeInfo.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "ui/NoticeInfo.h"
 
 namespace rk {
 class Button;

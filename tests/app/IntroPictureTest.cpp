@@ -14,10 +14,10 @@
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UISystem.h"
+#include "options/PopupIntro.h"
 #include "scenes/GameScreenPreview.h"
 #include "scenes/SidePopups.h"
 #include "support/TempDir.h"
-#include "ui/PopupIntro.h"
 #include "ui/PopupList.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
 #include "events/EventController.h"
+#include "options/PopupIntro.h"
+#include "options/PopupVideo.h"
 #include "platform/LarkCommon.h"
 #include "platform/Lark_VideoAds.h"
 #include "platform/LocalAds.h"
@@ -22,9 +24,7 @@
 #include "scenes/SidePopups.h"
 #include "shell/GameManager.h"
 #include "shell/TopUI.h"
-#include "ui/PopupIntro.h"
 #include "ui/PopupList.h"
-#include "ui/PopupVideo.h"
 
 namespace {
 

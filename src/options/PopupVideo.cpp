@@ -1,4 +1,4 @@
-#include "ui/PopupVideo.h"
+#include "options/PopupVideo.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "events/EventController.h"
+#include "keys/EventControllerKeys.h"
+#include "keys/TopUIKeys.h"
 #include "platform/LarkCommon.h"
-#include "shell/TopUI.h"
 
 namespace rusket {
 
@@ -52,7 +52,7 @@ void PopupVideo::Awake() {
 
 void PopupVideo::OnEnable() {
   Awake();  // the builder wires the buttons after the component woke
-  EventController::status = EventController::STATUS::EVENT;
+  EventControllerKeys::status = EventControllerKeys::STATUS::EVENT;
   if (rk::Label* label = lb_no.Get()) label->SetText(Format("No.{0}", 1));
   // The range the table really pays, so the offer never promises more.
   if (rk::Label* label = lb_ruby_count.Get()) label->SetText(Format("({0}~{1})", MinRubies(), MaxRubies()));
@@ -60,18 +60,18 @@ void PopupVideo::OnEnable() {
 
 void PopupVideo::OnDisable() {
   // However it leaves the screen (its buttons, the back key, another popup), events resume.
-  EventController::status = EventController::STATUS::NORMAL;
+  EventControllerKeys::status = EventControllerKeys::STATUS::NORMAL;
 }
 
 void PopupVideo::OnClose() {
   Defines::PlaySFX("Click");
-  EventController::status = EventController::STATUS::NORMAL;
+  EventControllerKeys::status = EventControllerKeys::STATUS::NORMAL;
   ClosePopup();
 }
 
 void PopupVideo::OnShow() {
   Defines::PlaySFX("Click");
-  EventController::status = EventController::STATUS::NORMAL;
+  EventControllerKeys::status = EventControllerKeys::STATUS::NORMAL;
   ClosePopup();
   rk::Random& random = GetEngine().GetRandom();
   if (LarkCommon* common = LarkCommon::Instance())
@@ -80,7 +80,7 @@ void PopupVideo::OnShow() {
 
 void PopupVideo::OnVideoFinished(bool watched, rk::Random& random) {
   if (!watched) return;
-  EventManager::Broadcast(TopUI::EVENT::REWARD_RUBY, DrawRubies(random));
+  EventManager::Broadcast(TopUIKeys::EVENT::REWARD_RUBY, DrawRubies(random));
 }
 
 }  // namespace rusket

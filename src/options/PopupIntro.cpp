@@ -1,4 +1,4 @@
-#include "ui/PopupIntro.h"
+#include "options/PopupIntro.h"
 
 #include "core/AnimationEventListener.h"
 #include "core/Defines.h"
@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
-#include "play/TargetController.h"
-#include "shell/GameManager.h"
+#include "keys/GameManagerKeys.h"
+#include "keys/TargetControllerKeys.h"
 
 namespace rusket {
 
@@ -67,7 +67,7 @@ void PopupIntro::OnAnimationString(const std::string& name) {
 }
 
 void PopupIntro::Move() {
-  EventManager::Broadcast(TargetController::EVENT::BELT_SHOW, false);
+  EventManager::Broadcast(TargetControllerKeys::EVENT::BELT_SHOW, false);
   rk::GameObject* picture = field.Get();
   const rk::GameObject* target = pos.Get();
   if (picture == nullptr || target == nullptr) return;
@@ -76,8 +76,8 @@ void PopupIntro::Move() {
 }
 
 void PopupIntro::FinishIntro() {
-  EventManager::Broadcast(TargetController::EVENT::BELT_SHOW, true);
-  EventManager::Broadcast(GameManager::EVENT::GAME_START);
+  EventManager::Broadcast(TargetControllerKeys::EVENT::BELT_SHOW, true);
+  EventManager::Broadcast(GameManagerKeys::EVENT::GAME_START);
   isLock = false;
   ClosePopup();
 }

@@ -1,7 +1,6 @@
 #include "scenes/GameScene.h"
 
 #include "collections/PopupAchievement.h"
-#include "core/EventManager.h"
 #include "data/BalanceManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -11,9 +10,11 @@
 #include "options/PopupIntro.h"
 #include "options/PopupVideo.h"
 #include "platform/OverlayWidgets.h"
+#include "scenes/BottomBar.h"
 #include "scenes/GameScreenPreview.h"
 #include "scenes/MissionPopup.h"
 #include "scenes/SidePopups.h"
+#include "scenes/TopBar.h"
 #include "scenes/stage/BuildTargetController.h"
 #include "scenes/stage/IncomeHud.h"
 #include "shell/GameManager.h"
@@ -55,17 +56,6 @@ rk::GameObject& BuildBannerBackdrop(rk::GameObject& root) {
   return bg;
 }
 
-void WireMissionButton(TopUI& top) {
-  rk::GameObject* mission = top.GetGameObject().Find("btn_mission");
-  if (!mission) return;
-  rk::Button& button = mission->AddComponent<rk::Button>();
-  button.SetArea({70.f, 74.f});
-  button.AddOnClick(
-      [] { EventManager::Broadcast(GameManager::EVENT::POPUP_OPEN, GameManager::POPUP_LIST::ACHIEVEMENT); });
-  top.btn_mission = &button;
-  top.icon_achievementNotice = top.GetGameObject().Find("icon_achievementNotice");
-}
-
 }  // namespace
 
 rk::GameObject& BuildGameScene(rk::GameObject& root) {
@@ -91,13 +81,12 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   effectManager.parentGame = &layer;
 
   rk::GameObject& botAnchor = root.AddChild("botAnchor");
-  BuildBottomPreview(root, botAnchor);
+  BuildBottomBar(root, botAnchor);
   rk::GameObject& bannerBg = BuildBannerBackdrop(root);
 
   stage::BuildIncomeHud(goStage, root);
   TopUI& top = *root.Find("TopUI")->GetComponent<TopUI>();
-  BuildTopButtonsPreview(top.GetGameObject());
-  WireMissionButton(top);
+  BuildTopButtons(top);
   stage::BuildTargetController(goStage);
   rk::Button& touch = stage::BuildTouchArea(goStage);
 

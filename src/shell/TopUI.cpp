@@ -5,7 +5,11 @@
 #include "collections/ListAchievement.h"
 #include "core/Defines.h"
 #include "core/EventManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "platform/Lark_BannerAds.h"
+#include "platform/Lark_Platform.h"
 #include "shell/GameManager.h"
 #include "state/UserData.h"
 #include "ui/CoinCounter.h"
@@ -34,8 +38,50 @@ void TopUI::Start() {
   EventManager::AddListener(GameRuby::EVENT::MAKE, this, &TopUI::MakeRuby);
   EventManager::AddListener(GameRuby::EVENT::ADD, this, &TopUI::AddRuby);
   EventManager::AddListener(ListAchievement::EVENT::REWARD_COMPLETE, this, &TopUI::UpdateAchievementNotice);
+  for (const rk::Weak<rk::Button>* b :
+       {&btn_option, &btn_achievement, &btn_mission, &btn_ranking, &btn_album})
+    if (rk::Button* button = b->Get()) button->AddOnClick([this, button] { ClickButton(button); });
   UpdateAchievementNotice();
   Refresh();
+}
+
+void TopUI::ClickButton(const rk::Button* button) {
+  UserData::Instance().Save(true);
+  StartRoutine(Interstitial());
+  using POPUP = GameManager::POPUP_LIST;
+  if (button == btn_option.Get()) {
+    EventManager::Broadcast(GameManager::EVENT::POPUP_OPEN, POPUP::OPTION);
+  } else if (button == btn_achievement.Get()) {
+    if (Lark_Platform* platform = Lark_Platform::Instance()) platform->ShowAchievementsUI();
+  } else if (button == btn_mission.Get()) {
+    ShowMisson();
+  } else if (button == btn_ranking.Get()) {
+    if (Lark_Platform* platform = Lark_Platform::Instance()) platform->ShowLeaderBoardsUI();
+  } else if (button == btn_album.Get()) {
+    if (rk::GameObject* mark = icon_albumtNotice.Get()) mark->SetActive(false);
+    EventManager::Broadcast(GameManager::EVENT::POPUP_OPEN, POPUP::ALBUM);
+  }
+}
+
+rk::Routine TopUI::Interstitial() {
+  co_await rk::Seconds{0.5f};
+  const UserData& user = UserData::Instance();
+  if (user.isNoAds || user.isNoAds1) co_return;
+  if (GetEngine().GetRandom().Range(0, 20) != 0) co_return;
+  if (Lark_BannerAds* ads = Lark_BannerAds::Instance()) ads->ShowInterstisialsBanner();
+}
+
+void TopUI::ShowMisson() {
+  UpdateAchievementNotice();
+  EventManager::Broadcast(GameManager::EVENT::POPUP_OPEN, GameManager::POPUP_LIST::ACHIEVEMENT);
+}
+
+void TopUI::OnAlbumNotice() {
+  if (rk::Button* album = btn_album.Get()) {
+    if (twAlbum.IsActive()) twAlbum.Rewind();
+    twAlbum = rk::Tween::PunchScale(album->GetGameObject(), {0.05f, 0.05f, 0.f}, 0.2f, 1, 1.f);
+  }
+  if (rk::GameObject* mark = icon_albumtNotice.Get()) mark->SetActive(true);
 }
 
 void TopUI::Update() { UpdateAchievementNotice(); }

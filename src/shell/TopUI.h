@@ -1,8 +1,9 @@
 #pragma once
 // The top bar: shows rubies and contracts and books every change of them. Others raise events
 // to credit or spend them, or to make rubies fly up to the counter (credited on landing); each
-// change is saved. The bar's buttons are wired by the scene. The missions mark follows the
-// record every frame: missions complete in many places, none of which tells the bar.
+// change is saved. Its five buttons open the options, the game service's achievements and
+// leaderboards, the missions and the album. The missions mark follows the record every frame:
+// missions complete in many places, none of which tells the bar.
 
 #include <glm/vec3.hpp>
 
@@ -43,6 +44,7 @@ class TopUI : public rk::Component, public TopUIKeys {
   rk::Weak<rk::GameObject> icon_achievementNotice;
   rk::Weak<rk::GameObject> icon_albumtNotice;
   rk::Tween tw;
+  rk::Tween twAlbum;  // the album button's bounce
 
   void Start() override;
   void Update() override;
@@ -50,6 +52,12 @@ class TopUI : public rk::Component, public TopUIKeys {
   void Refresh();
   /// Shows the missions mark while some mission is complete and its reward not yet collected.
   void UpdateAchievementNotice();
+  /// One of the five buttons: saves, may show an interstitial half a second later, then opens
+  /// what the button stands for.
+  void ClickButton(const rk::Button* button);
+  void ShowMisson();
+  /// A new album page: the album button bounces and shows its mark.
+  void OnAlbumNotice();
 
   /// Credits or spends rubies; a spend larger than the balance takes it to 0.
   void AddRuby(int ruby);
@@ -63,6 +71,7 @@ class TopUI : public rk::Component, public TopUIKeys {
 
  private:
   rk::Routine RubyBurst(int count, int reward);
+  rk::Routine Interstitial();
   void ShowReward(int amount);
   glm::vec3 StartPos() const;
 };

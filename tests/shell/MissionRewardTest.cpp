@@ -20,8 +20,7 @@ class MissionRewardTest : public ShellEngine {
     user.Save(true);
     rusket::BuildGameScene(scene);
     top = scene.Find("TopUI")->GetComponent<rusket::TopUI>();
-    mark = top->GetGameObject().Find("icon_achievementNotice");
-    top->icon_achievementNotice = mark;
+    mark = top->icon_achievementNotice.Get();
     Step();
     EXPECT_TRUE(scene.Find("GameManager")->GetComponent<rusket::GameManager>()->isGameStart);
   }

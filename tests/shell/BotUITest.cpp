@@ -5,17 +5,17 @@
 
 #include <vector>
 
-#include "BarsFixture.h"
 #include "allies/ListItemSkill.h"
 #include "data/BalanceManager.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Toggle.h"
 #include "platform/LarkDefines.h"
 #include "play/GameCoin.h"
+#include "shell/BotUI.h"
+#include "shell/GameManager.h"
 #include "state/UserData.h"
+#include "support/GameSceneTest.h"
 #include "ui/GameTooltip.h"
-
-namespace barstest {
 
 namespace {
 
@@ -23,7 +23,23 @@ using rusket::BotUI;
 using rusket::EventManager;
 using rusket::GameManager;
 
+using TAB = BotUI::TAB_LIST;
+using rktest::Player;
+
 constexpr TAB kAll[] = {TAB::SKILL, TAB::ALLY, TAB::COSTUME, TAB::BUILD, TAB::FIELD, TAB::STORE};
+
+class BotUITest : public rktest::GameSceneTest {
+ protected:
+  void Play(const Player& p) {
+    GameSceneTest::Play(p);
+    bar = engine.Find("//BotUI")->GetComponent<BotUI>();
+    ASSERT_NE(bar, nullptr);
+  }
+  bool TabShown(TAB t) const { return bar->tab(t)->GetGameObject().ActiveSelf(); }
+  int Sounds(const std::string& name) const { return EffectCount(name); }
+
+  BotUI* bar = nullptr;
+};
 
 struct UnlockCase {
   int heroLevel;
@@ -31,7 +47,7 @@ struct UnlockCase {
   std::vector<TAB> shown;
 };
 
-class TabUnlockTest : public BarsTest, public ::testing::WithParamInterface<UnlockCase> {};
+class TabUnlockTest : public BotUITest, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(TabUnlockTest, ANewPlayerSeesTheTabsOfTheHerosLevel) {
   const UnlockCase& c = GetParam();
@@ -51,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Past the new player's levels, or after a rebirth, the scene's tabs stay.
                       UnlockCase{5, 0, {kAll, kAll + 6}}, UnlockCase{1, 1, {kAll, kAll + 6}}));
 
-TEST_F(BarsTest, EachHeroLevelUpOfANewPlayerBringsItsTabOnce) {
+TEST_F(BotUITest, EachHeroLevelUpOfANewPlayerBringsItsTabOnce) {
   Play({1, 0, 0});
   rusket::Skill& hero = *user.skillList[0];
   const std::vector<std::pair<int, TAB>> steps = {
@@ -64,7 +80,7 @@ TEST_F(BarsTest, EachHeroLevelUpOfANewPlayerBringsItsTabOnce) {
   }
 }
 
-TEST_F(BarsTest, AnotherSkillsLevelUpUnlocksNothing) {
+TEST_F(BotUITest, AnotherSkillsLevelUpUnlocksNothing) {
   Play({1, 0, 0});
   rusket::Skill& autoCatch = *user.skillList[1];
   autoCatch.SetData(2, 2);
@@ -72,7 +88,7 @@ TEST_F(BarsTest, AnotherSkillsLevelUpUnlocksNothing) {
   EXPECT_FALSE(TabShown(TAB::ALLY));
 }
 
-TEST_F(BarsTest, TheSceneOpensOnTheSkillsWithTheAllyPanelParked) {
+TEST_F(BotUITest, TheSceneOpensOnTheSkillsWithTheAllyPanelParked) {
   Play({5, 0, 0});
   EXPECT_EQ(bar->currentMenu, TAB::SKILL);
   EXPECT_TRUE(bar->tab(TAB::SKILL)->Value());
@@ -91,7 +107,7 @@ TEST_F(BarsTest, TheSceneOpensOnTheSkillsWithTheAllyPanelParked) {
   EXPECT_EQ(GameManager::MENU, GameManager::MENU_LIST::STAGE);
 }
 
-TEST_F(BarsTest, ASwitchShowsThePanelSetsTheMenuPlaysAndSaves) {
+TEST_F(BotUITest, ASwitchShowsThePanelSetsTheMenuPlaysAndSaves) {
   Play({5, 0, 0});
   user.coin = 4321;  // not stored yet
   ASSERT_EQ(Stored().find("4321"), std::string::npos);
@@ -115,7 +131,7 @@ TEST_F(BarsTest, ASwitchShowsThePanelSetsTheMenuPlaysAndSaves) {
   EXPECT_GE(bar->panel(TAB::ALLY)->LocalPosition().x, 720.f);
 }
 
-TEST_F(BarsTest, TheOpenTabAgainDoesNothingNotEvenTheSound) {
+TEST_F(BotUITest, TheOpenTabAgainDoesNothingNotEvenTheSound) {
   Play({5, 0, 0});
   user.coin = 4321;
   Click("//BotUI/tg_skill");
@@ -124,7 +140,7 @@ TEST_F(BarsTest, TheOpenTabAgainDoesNothingNotEvenTheSound) {
   EXPECT_TRUE(bar->tab(TAB::SKILL)->Value()) << "the open tab stays on";
 }
 
-TEST_F(BarsTest, EveryTabHasItsTooltip) {
+TEST_F(BotUITest, EveryTabHasItsTooltip) {
   Play({5, 0, 0});
   const std::vector<std::pair<TAB, std::string>> tips = {
       {TAB::SKILL, "Skills"},    {TAB::ALLY, "Allies"},  {TAB::COSTUME, "Costumes"},
@@ -136,7 +152,7 @@ TEST_F(BarsTest, EveryTabHasItsTooltip) {
   }
 }
 
-TEST_F(BarsTest, TheSkillMarkFollowsTheCoinsAndTheLevelLock) {
+TEST_F(BotUITest, TheSkillMarkFollowsTheCoinsAndTheLevelLock) {
   Play({1, 0, 0});
   const int cost = user.skillList[0]->levelUpCost();
   ASSERT_GT(cost, 0);
@@ -157,7 +173,7 @@ TEST_F(BarsTest, TheSkillMarkFollowsTheCoinsAndTheLevelLock) {
   EXPECT_FALSE(bar->notice1->ActiveSelf());
 }
 
-TEST_F(BarsTest, MaxedSkillsAndAlliesRaiseNoMark) {
+TEST_F(BotUITest, MaxedSkillsAndAlliesRaiseNoMark) {
   Play({5, 0, 0});
   user.coin = 1LL << 40;
   for (auto& s : user.skillList)
@@ -176,7 +192,7 @@ TEST_F(BarsTest, MaxedSkillsAndAlliesRaiseNoMark) {
   EXPECT_FALSE(BotUI::AllyNotice()) << "a locked ally is not for hire";
 }
 
-TEST_F(BarsTest, TheBuildingMarkComesFromContractsOrAReadyReward) {
+TEST_F(BotUITest, TheBuildingMarkComesFromContractsOrAReadyReward) {
   Play({5, 0, 0});
   const auto home = std::find_if(user.buildBaseList.begin(), user.buildBaseList.end(),
                                  [](const rusket::BuildBase& b) { return b.ID == 0; });
@@ -195,7 +211,7 @@ TEST_F(BarsTest, TheBuildingMarkComesFromContractsOrAReadyReward) {
   EXPECT_FALSE(BotUI::BuildNotice()) << "the home pays nothing";
 }
 
-TEST_F(BarsTest, TheCostumeMarkReadsTheBalanceOfEachCostumesCurrency) {
+TEST_F(BotUITest, TheCostumeMarkReadsTheBalanceOfEachCostumesCurrency) {
   Play({5, 0, 0});
   for (auto& c : user.costumeList) c->isBuy = true;
   EXPECT_FALSE(BotUI::CostumeNotice());
@@ -225,7 +241,7 @@ TEST_F(BarsTest, TheCostumeMarkReadsTheBalanceOfEachCostumesCurrency) {
   }
 }
 
-TEST_F(BarsTest, TheFieldMarkPricesTheFirstOpenUnclearedField) {
+TEST_F(BotUITest, TheFieldMarkPricesTheFirstOpenUnclearedField) {
   Play({5, 0, 0});
   // Field 1 is cleared and field 2 open for a new player.
   const auto price = [&](int id) {
@@ -242,7 +258,7 @@ TEST_F(BarsTest, TheFieldMarkPricesTheFirstOpenUnclearedField) {
   EXPECT_FALSE(BotUI::FieldNotice()) << "nothing left to fight";
 }
 
-TEST_F(BarsTest, TheListsEndAtTheTopOfTheBarWhereverTheBannerRaisesIt) {
+TEST_F(BotUITest, TheListsEndAtTheTopOfTheBarWhereverTheBannerRaisesIt) {
   rusket::LarkDefines::banner_height = 0;
   Play({5, 0, 0});
   const auto listBottom = [&](TAB t) {
@@ -262,5 +278,3 @@ TEST_F(BarsTest, TheListsEndAtTheTopOfTheBarWhereverTheBannerRaisesIt) {
 }
 
 }  // namespace
-
-}  // namespace barstest

@@ -1,0 +1,55 @@
+#pragma once
+// The real game scene over a player made for the test: the hero's level, rebirths and coins are
+// stored before the scene is built, so the scene loads them as a returning player's and starts
+// the game at once. The texts are the shipped English ones.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/GlobalOption.h"
+#include "engine/GameObject.h"
+#include "scenes/GameScene.h"
+#include "support/GameEngineTest.h"
+
+namespace rktest {
+
+struct Player {
+  int heroLevel = 1;
+  int rebirth = 0;
+  std::int64_t coin = 0;
+};
+
+class GameSceneTest : public GameEngineTest<5> {
+ protected:
+  GameSceneTest() {
+    rusket::EventManager::Clear();
+    // Made before the scene, as the program does, so every label finds its key.
+    texts = &engine.CreateObject("GlobalOption").AddComponent<rusket::GlobalOption>();
+    texts->ChangeLocalize(rusket::GlobalOption::Language::English);
+  }
+  ~GameSceneTest() override { rusket::EventManager::Clear(); }
+
+  /// Stores `p` as a returning player, builds the game scene and runs its first frames.
+  void Play(const Player& p) {
+    user.LoadAll();  // a new player: the engine's store is empty
+    user.isIntro = true;
+    user.rebirth = p.rebirth;
+    user.coin = p.coin;
+    user.skillList[0]->SetData(1, p.heroLevel);
+    user.skill = nullptr;
+    user.Save(true);
+    rusket::BuildGameScene(scene);
+    Step(3);
+    backend.NullSound().ClearEffects();
+  }
+
+  /// The stored save document's text.
+  std::string Stored() { return engine.Prefs().GetString("USER_DATA"); }
+
+  rusket::GlobalOption* texts = nullptr;
+};
+
+}  // namespace rktest

@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
 FOLDER_CALL = re.compile(r"^\s*rusket_folder\(([^)]*)\)", re.MULTILINE)
 KEYWORDS = {"NAME", "SEES", "DEPS", "EXCLUDE"}
 KEYS_STRUCT = re.compile(r"^struct (\w+)Keys \{(.*?)^\};", re.MULTILINE | re.DOTALL)

@@ -7,7 +7,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
-#include "scenes/stage/StageParts.h"
+#include "scenes/Widgets.h"
 
 namespace rusket {
 
@@ -36,11 +36,11 @@ constexpr std::array<TabArt, BotUI::kTabCount> kTabArt = {{{"tg_skill", "go_Skil
                                                            {"tg_store", "go_Store", "tab_store"}}};
 
 rk::Toggle& BuildTab(rk::GameObject& bar, const TabArt& art, float x) {
-  rk::GameObject& object = stage::PlaceLocal(bar, art.toggle, x, 0.f);
-  stage::AddSprite(object, "ui_tab", 1, kTab);
+  rk::GameObject& object = widgets::PlaceLocal(bar, art.toggle, x, 0.f);
+  widgets::AddSprite(object, "ui_tab", 1, kTab);
   rk::GameObject& on = object.AddChild("on");
-  stage::AddSprite(on, "ui_tab_on", 2, kTab);
-  stage::AddSprite(stage::PlaceLocal(object, "icon", 0.f, 5.f), art.icon, 3, {56.f, 56.f});
+  widgets::AddSprite(on, "ui_tab_on", 2, kTab);
+  widgets::AddSprite(widgets::PlaceLocal(object, "icon", 0.f, 5.f), art.icon, 3, {56.f, 56.f});
   rk::Toggle& toggle = object.AddComponent<rk::Toggle>();
   toggle.SetArea(kTab);
   toggle.SetGroup(kTabToggleGroup);
@@ -49,8 +49,8 @@ rk::Toggle& BuildTab(rk::GameObject& bar, const TabArt& art, float x) {
 }
 
 rk::GameObject& BuildMark(rk::GameObject& tab) {
-  rk::GameObject& mark = stage::PlaceLocal(tab, "notice", 40.f, 38.f);
-  stage::AddSprite(mark, "icon_notice", 4);
+  rk::GameObject& mark = widgets::PlaceLocal(tab, "notice", 40.f, 38.f);
+  widgets::AddSprite(mark, "icon_notice", 4);
   mark.SetActive(false);
   return mark;
 }
@@ -58,10 +58,10 @@ rk::GameObject& BuildMark(rk::GameObject& tab) {
 rk::GameObject& BuildPanel(rk::GameObject& lists, const char* name) {
   const float bottom = kBarCentre - kBar.y / 2.f;
   rk::GameObject& panel =
-      stage::PlaceDesign(lists, name, rk::Camera::kDesignWidth / 2.f, (kListTop + bottom) / 2.f);
+      widgets::PlaceDesign(lists, name, rk::Camera::kDesignWidth / 2.f, (kListTop + bottom) / 2.f);
   panel.AddComponent<rk::Panel>().SetDepth(kListDepth);
   const float height = bottom - kListTop;
-  rk::GameObject& content = stage::PlaceLocal(panel, "grid", 0.f, height / 2.f - kListRow.y / 2.f);
+  rk::GameObject& content = widgets::PlaceLocal(panel, "grid", 0.f, height / 2.f - kListRow.y / 2.f);
   rk::Grid& grid = content.AddComponent<rk::Grid>();
   grid.SetCell(kListRow);
   grid.SetArrangement(rk::Grid::Arrangement::Vertical);
@@ -77,9 +77,9 @@ BotUI& BuildBottomBar(rk::GameObject& root, rk::GameObject& anchor) {
   std::array<rk::GameObject*, BotUI::kTabCount> panels{};
   for (std::size_t i = 0; i < kTabArt.size(); ++i) panels[i] = &BuildPanel(lists, kTabArt[i].panel);
 
-  rk::GameObject& bar = stage::PlaceDesign(anchor, "BotUI", rk::Camera::kDesignWidth / 2.f, kBarCentre);
+  rk::GameObject& bar = widgets::PlaceDesign(anchor, "BotUI", rk::Camera::kDesignWidth / 2.f, kBarCentre);
   bar.AddComponent<rk::Panel>().SetDepth(kBarDepth);
-  stage::AddSprite(bar.AddChild("bg"), "ui_tabbar", 0, kBar);
+  widgets::AddSprite(bar.AddChild("bg"), "ui_tabbar", 0, kBar);
   std::array<rk::Toggle*, BotUI::kTabCount> tabs{};
   for (std::size_t i = 0; i < kTabArt.size(); ++i)
     tabs[i] = &BuildTab(bar, kTabArt[i], kTabPitch * (static_cast<float>(i) - 2.5f));

@@ -9,12 +9,12 @@
 #include "engine/ui/Sprite.h"
 #include "options/PopupIntro.h"
 #include "options/PopupVideo.h"
-#include "platform/OverlayWidgets.h"
 #include "scenes/BottomBar.h"
 #include "scenes/GameScreenPreview.h"
 #include "scenes/MissionPopup.h"
 #include "scenes/SidePopups.h"
 #include "scenes/TopBar.h"
+#include "scenes/Widgets.h"
 #include "scenes/stage/BuildTargetController.h"
 #include "scenes/stage/IncomeHud.h"
 #include "shell/GameManager.h"
@@ -36,7 +36,7 @@ constexpr int kBannerBgDepth = 20;
 rk::GameObject& BuildWall(rk::GameObject& root) {
   rk::GameObject& wall = root.AddChild("wall");
   wall.AddComponent<rk::Panel>().SetDepth(kWallDepth);
-  overlay::AddWall(wall, {0.f, 0.f, 0.f, 0.f});
+  widgets::AddWall(wall, {0.f, 0.f, 0.f, 0.f});
   wall.SetActive(false);
   return wall;
 }

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "scenes/stage/StageParts.h"
+#include "scenes/Widgets.h"
 
 namespace rusket {
 
@@ -15,13 +15,14 @@ namespace {
 // A sprite or a label on a new child at design position (x, y).
 rk::Sprite& AddSprite(rk::GameObject& parent, std::string name, std::string sprite, float x, float y,
                       int depth, glm::vec2 size = {0.f, 0.f}) {
-  return stage::AddSprite(stage::PlaceDesign(parent, std::move(name), x, y), std::move(sprite), depth, size);
+  return widgets::AddSprite(widgets::PlaceDesign(parent, std::move(name), x, y), std::move(sprite), depth,
+                            size);
 }
 
 rk::Label& AddLabel(rk::GameObject& parent, std::string name, std::string text, float x, float y, float size,
                     glm::vec4 color, int depth, glm::vec2 pivot = {0.f, 0.5f}) {
-  rk::Label& l =
-      stage::AddLabel(stage::PlaceDesign(parent, std::move(name), x, y), std::move(text), size, color, depth);
+  rk::Label& l = widgets::AddLabel(widgets::PlaceDesign(parent, std::move(name), x, y), std::move(text), size,
+                                   color, depth);
   l.SetPivot(pivot);
   return l;
 }

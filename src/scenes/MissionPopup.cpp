@@ -9,7 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "platform/OverlayWidgets.h"
+#include "scenes/Widgets.h"
 
 namespace rusket {
 
@@ -25,11 +25,11 @@ void BuildRow(rk::GameObject& row) {
   rk::Sprite& bg = row.AddComponent<rk::Sprite>();
   bg.SetSpriteName("panel_light");
   bg.SetSize(kRow - glm::vec2{0.f, 8.f});
-  rk::Label& title = overlay::AddLabel(row, "lb_title", {-80.f, 26.f}, {400.f, 44.f}, 30.f, {}, 1);
+  rk::Label& title = widgets::AddLabel(row, "lb_title", {-80.f, 26.f}, {400.f, 44.f}, 30.f, {}, 1);
   title.SetAlignment(rk::Label::Alignment::Left);
   title.SetColor(kInk);
   rk::Label& description =
-      overlay::AddLabel(row, "lb_description", {-80.f, -22.f}, {400.f, 40.f}, 24.f, {}, 1);
+      widgets::AddLabel(row, "lb_description", {-80.f, -22.f}, {400.f, 40.f}, 24.f, {}, 1);
   description.SetAlignment(rk::Label::Alignment::Left);
   description.SetColor({0.3f, 0.2f, 0.1f, 1.f});
 
@@ -39,13 +39,13 @@ void BuildRow(rk::GameObject& row) {
   ruby.SetSpriteName("icon_ruby");
   ruby.SetSize({40.f, 40.f});
   ruby.SetDepth(1);
-  rk::Label& count = overlay::AddLabel(reward, "lb_rewardCount", {50.f, 0.f}, {70.f, 40.f}, 28.f, {}, 1);
+  rk::Label& count = widgets::AddLabel(reward, "lb_rewardCount", {50.f, 0.f}, {70.f, 40.f}, 28.f, {}, 1);
   count.SetColor(kInk);
 
   rk::GameObject& open = row.AddChild("goOpen");
   open.SetLocalPosition({210.f, -28.f, 0.f});
-  overlay::AddLabel(open, "lb_text", {0.f, 0.f}, {150.f, 40.f}, 24.f, "UI_Mission_Open", 1).SetColor(kMuted);
-  rk::Button& collect = overlay::AddButton(row, "goRewardON", {210.f, -26.f}, {150.f, 60.f}, "btn_green",
+  widgets::AddLabel(open, "lb_text", {0.f, 0.f}, {150.f, 40.f}, 24.f, "UI_Mission_Open", 1).SetColor(kMuted);
+  rk::Button& collect = widgets::AddButton(row, "goRewardON", {210.f, -26.f}, {150.f, 60.f}, "btn_green",
                                            "UI_Mission_Collect", 1);
   rk::GameObject& done = row.AddChild("goRewarded");
   done.SetLocalPosition({210.f, 0.f, 0.f});
@@ -53,7 +53,7 @@ void BuildRow(rk::GameObject& row) {
   check.SetSpriteName("icon_check");
   check.SetSize({48.f, 48.f});
   check.SetDepth(1);
-  overlay::AddLabel(done, "lb_text", {0.f, -44.f}, {150.f, 36.f}, 24.f, "UI_Mission_Done", 1).SetColor(kDone);
+  widgets::AddLabel(done, "lb_text", {0.f, -44.f}, {150.f, 36.f}, 24.f, "UI_Mission_Done", 1).SetColor(kDone);
 
   ListAchievement& item = row.AddComponent<ListAchievement>();
   item.lb_title = &title;
@@ -71,7 +71,7 @@ PopupAchievement& BuildPopupAchievement(rk::GameObject& parent, int depth) {
   rk::GameObject& root = parent.AddChild("PopupAchievement");
   root.SetActive(false);
   root.AddComponent<rk::Panel>().SetDepth(depth);
-  overlay::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
+  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
   rk::Sprite& box = root.AddChild("spr_box").AddComponent<rk::Sprite>();
   box.SetSpriteName("popup_bg");
   box.SetSize({660.f, 1120.f});
@@ -81,8 +81,8 @@ PopupAchievement& BuildPopupAchievement(rk::GameObject& parent, int depth) {
   band.SetSpriteName("popup_title");
   band.SetSize({440.f, 84.f});
   band.SetDepth(2);
-  overlay::AddLabel(root, "lb_title", {0.f, 520.f}, {400.f, 64.f}, 38.f, "UI_Mission_Title", 3);
-  rk::Button& close = overlay::AddButton(root, "btn_close", {290.f, 520.f}, {68.f, 72.f}, "btn_close", {}, 3);
+  widgets::AddLabel(root, "lb_title", {0.f, 520.f}, {400.f, 64.f}, 38.f, "UI_Mission_Title", 3);
+  rk::Button& close = widgets::AddButton(root, "btn_close", {290.f, 520.f}, {68.f, 72.f}, "btn_close", {}, 3);
 
   rk::GameObject& scroll = root.AddChild("scroll");
   scroll.SetLocalPosition({0.f, -20.f, 0.f});

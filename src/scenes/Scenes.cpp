@@ -9,6 +9,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/PlatformServices.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneManager.h"
 #include "scenes/TitleScreens.h"
 #include "ui/Lark_Scene.h"
 #include "ui/SceneFlow.h"
@@ -29,7 +30,7 @@ void RegisterScenes(rk::Engine& engine, std::string_view language) {
       option.ChangeLocalize(*lang);
     }
     // The platform services live beside the manager, so each exists once per run.
-    AddPlatformServices(Lark_Scene::Create(e, Lark_Scene::SceneName::SceneTitle).GetGameObject());
+    AddPlatformServices(BuildSceneManager(e, Lark_Scene::SceneName::SceneTitle).GetGameObject());
   });
   engine.RegisterScene("SceneTitle", [](rk::Engine& e) { BuildTitleScreen(e.CreateObject("SceneTitle")); });
   engine.RegisterScene("SceneGame", [](rk::Engine& e) {

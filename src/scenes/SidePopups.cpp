@@ -9,16 +9,15 @@
 #include "engine/ui/Sprite.h"
 #include "options/PopupIntro.h"
 #include "options/PopupVideo.h"
-#include "platform/OverlayWidgets.h"
-#include "scenes/stage/StageParts.h"
+#include "scenes/Widgets.h"
 
 namespace rusket {
 
 namespace {
 
-using stage::AddSprite;
-using stage::PlaceDesign;
-using stage::PlaceLocal;
+using widgets::AddSprite;
+using widgets::PlaceDesign;
+using widgets::PlaceLocal;
 
 constexpr glm::vec4 kCream{1.f, 0.96f, 0.86f, 1.f};
 constexpr glm::vec4 kBrown{0.29f, 0.15f, 0.f, 1.f};
@@ -84,7 +83,7 @@ PopupIntro& BuildPopupIntro(rk::GameObject& parent, int depth) {
   rk::GameObject& root = parent.AddChild("PopupIntro");
   root.SetActive(false);
   root.AddComponent<rk::Panel>().SetDepth(depth);
-  overlay::AddWall(root, {0.04f, 0.03f, 0.08f, 0.82f});  // also keeps the belt from being tapped
+  widgets::AddWall(root, {0.04f, 0.03f, 0.08f, 0.82f});  // also keeps the belt from being tapped
 
   rk::GameObject& field = BuildFieldPicture(root, depth + 1);
   rk::GameObject& pos = PlaceDesign(root, "pos", 360.f, kFieldDesignY);
@@ -108,14 +107,14 @@ PopupVideo& BuildPopupVideo(rk::GameObject& parent, int depth) {
   rk::GameObject& root = parent.AddChild("PopupVideo");
   root.SetActive(false);
   root.AddComponent<rk::Panel>().SetDepth(depth);
-  overlay::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
+  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
 
   AddSprite(PlaceLocal(root, "spr_box", 0.f, 0.f), "popup_bg", 1, {600.f, 660.f});
   AddSprite(PlaceLocal(root, "spr_title", 0.f, 320.f), "popup_title", 2, {440.f, 84.f});
-  overlay::AddLabel(root, "lb_title", {0.f, 320.f}, {380.f, 60.f}, 36.f, "Game_FreeRuby", 3);
-  rk::Button& close = overlay::AddButton(root, "btn_close", {262.f, 300.f}, {68.f, 72.f}, "btn_close", {}, 3);
+  widgets::AddLabel(root, "lb_title", {0.f, 320.f}, {380.f, 60.f}, 36.f, "Game_FreeRuby", 3);
+  rk::Button& close = widgets::AddButton(root, "btn_close", {262.f, 300.f}, {68.f, 72.f}, "btn_close", {}, 3);
 
-  rk::Label& number = overlay::AddLabel(root, "lb_no", {-200.f, 230.f}, {140.f, 40.f}, 26.f, {}, 3);
+  rk::Label& number = widgets::AddLabel(root, "lb_no", {-200.f, 230.f}, {140.f, 40.f}, 26.f, {}, 3);
   number.SetAlignment(rk::Label::Alignment::Left);
   number.SetColor({0.55f, 0.36f, 0.18f, 1.f});
 
@@ -124,16 +123,16 @@ PopupVideo& BuildPopupVideo(rk::GameObject& parent, int depth) {
   AddSprite(PlaceLocal(root, "spr_ruby", 0.f, 120.f), "icon_ruby", 3, {150.f, 150.f});
   AddSprite(PlaceLocal(root, "spr_ruby_small", -96.f, 64.f), "icon_ruby", 3, {64.f, 64.f});
   AddSprite(PlaceLocal(root, "spr_ruby_small2", 100.f, 70.f), "icon_ruby", 3, {56.f, 56.f});
-  rk::Label& count = overlay::AddLabel(root, "lb_ruby_count", {0.f, -2.f}, {300.f, 56.f}, 44.f, {}, 3);
+  rk::Label& count = widgets::AddLabel(root, "lb_ruby_count", {0.f, -2.f}, {300.f, 56.f}, 44.f, {}, 3);
   count.SetColor({0.78f, 0.1f, 0.42f, 1.f});
 
   rk::Label& detail =
-      overlay::AddLabel(root, "lb_detail", {0.f, -104.f}, {500.f, 110.f}, 32.f, "UI_Video_Detail", 3);
+      widgets::AddLabel(root, "lb_detail", {0.f, -104.f}, {500.f, 110.f}, 32.f, "UI_Video_Detail", 3);
   detail.SetColor(kBrown);
 
-  rk::Button& show = overlay::AddButton(root, "btn_show", {0.f, -240.f}, {320.f, 100.f}, "btn_green", {}, 3);
+  rk::Button& show = widgets::AddButton(root, "btn_show", {0.f, -240.f}, {320.f, 100.f}, "btn_green", {}, 3);
   AddSprite(PlaceLocal(show.GetGameObject(), "spr_video", -96.f, 2.f), "icon_video", 4, {56.f, 56.f});
-  overlay::AddLabel(show.GetGameObject(), "lb_text", {30.f, 0.f}, {190.f, 80.f}, 36.f, "UI_Video_Show", 4)
+  widgets::AddLabel(show.GetGameObject(), "lb_text", {30.f, 0.f}, {190.f, 80.f}, 36.f, "UI_Video_Show", 4)
       .SetColor({1.f, 1.f, 1.f, 1.f});
 
   PopupVideo& popup = root.AddComponent<PopupVideo>();

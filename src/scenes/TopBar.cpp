@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
-#include "scenes/stage/StageParts.h"
+#include "scenes/Widgets.h"
 #include "shell/TopUI.h"
 
 namespace rusket {
@@ -18,16 +18,16 @@ constexpr float kPitch = 65.f;
 constexpr float kRowY = 50.f;
 
 rk::Button& AddButton(rk::GameObject& top, const char* name, float x) {
-  rk::GameObject& object = stage::PlaceDesign(top, name, x, kRowY);
-  stage::AddSprite(object, name, 1, kButton);
+  rk::GameObject& object = widgets::PlaceDesign(top, name, x, kRowY);
+  widgets::AddSprite(object, name, 1, kButton);
   rk::Button& button = object.AddComponent<rk::Button>();
   button.SetArea(kButton);
   return button;
 }
 
 rk::GameObject& AddMark(rk::GameObject& button, const char* name) {
-  rk::GameObject& mark = stage::PlaceLocal(button, name, 24.f, 26.f);
-  stage::AddSprite(mark, "icon_notice", 3);
+  rk::GameObject& mark = widgets::PlaceLocal(button, name, 24.f, 26.f);
+  widgets::AddSprite(mark, "icon_notice", 3);
   mark.SetActive(false);
   return mark;
 }

@@ -7,7 +7,6 @@
 #include "core/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Tooltip.h"
 #include "engine/ui/UISystem.h"
 #include "ui/LoadingUI.h"
 #include "ui/NoticePopup.h"
@@ -83,18 +82,6 @@ void Lark_Scene::Update() {
   if (!rk::UISystem::Of(GetEngine()).TakeBack()) return;
   notice->Open(NoticePopup::TYPE::YesOrNo, Defines::CSVFormat(Defines::CSV::Base_Quit))->YesFunction =
       [this] { Quit(); };
-}
-
-Lark_Scene& Lark_Scene::Create(rk::Engine& engine, SceneName start) {
-  rk::GameObject& root = engine.CreateObject("SceneManager");
-  // The indicator first: it hides itself and listens before the manager's first switch.
-  LoadingUI::Create(root);
-  NoticePopup& notice = NoticePopup::Create(root);
-  rk::Tooltip::Create(root);
-  Lark_Scene& manager = root.AddComponent<Lark_Scene>();
-  manager.startScene = start;
-  manager.noticePopup = &notice;
-  return manager;
 }
 
 }  // namespace rusket

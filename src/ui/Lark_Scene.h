@@ -50,10 +50,6 @@ class Lark_Scene : public rk::Component, public NoticeBoard {
   void Start() override;
   void Update() override;
 
-  /// Builds the manager's object tree: this component with its message popup, the loading
-  /// indicator and the shared tooltip, kept across scene loads.
-  static Lark_Scene& Create(rk::Engine& engine, SceneName start);
-
  private:
   rk::Routine Switch(SceneName sceneName);
   rk::Routine QuitNextFrame();

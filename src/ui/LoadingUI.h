@@ -24,9 +24,6 @@ class LoadingUI : public rk::Component {
   void HideLoadingUI();
 
   void Awake() override;
-
-  /// Builds the indicator (panel, wall, icon) under `parent`.
-  static LoadingUI& Create(rk::GameObject& parent);
 };
 
 }  // namespace rusket

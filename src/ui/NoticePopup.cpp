@@ -1,14 +1,10 @@
 #include "ui/NoticePopup.h"
 
 #include "core/Defines.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/UISystem.h"
-#include "ui/Layers.h"
 #include "ui/LoadingUI.h"
 
 namespace rusket {
@@ -82,54 +78,6 @@ void NoticePopup::Update() {
   if (!isActive_ || LoadingUI::isActive) return;
   if (!rk::UISystem::Of(GetEngine()).TakeBack()) return;
   Choose(type_ == TYPE::YesOrNo ? Answer::No : Answer::Yes);
-}
-
-namespace {
-
-rk::Button& MakeButton(rk::GameObject& parent, const char* name, glm::vec2 at, const char* sprite,
-                       Defines::CSV key) {
-  rk::GameObject& o = parent.AddChild(name);
-  o.SetLocalPosition({at.x, at.y, 0.f});
-  rk::Sprite& bg = o.AddComponent<rk::Sprite>();
-  bg.SetSpriteName(sprite);
-  bg.SetSize({220.f, 86.f});
-  bg.SetDepth(2);
-  rk::Label& text = o.AddChild("lb_text").AddComponent<rk::Label>();
-  text.SetFontSize(30.f);
-  text.SetDepth(3);
-  text.SetAlignment(rk::Label::Alignment::Center);
-  Defines::LocalizeLabel(&text, Defines::CSVFormat(key));
-  return o.AddComponent<rk::Button>();
-}
-
-}  // namespace
-
-NoticePopup& NoticePopup::Create(rk::GameObject& parent) {
-  rk::GameObject& root = parent.AddChild("NoticePopup");
-  root.AddComponent<rk::Panel>().SetDepth(layers::kNotice);
-  rk::GameObject& wall = root.AddChild("wall");
-  rk::Sprite& dim = wall.AddComponent<rk::Sprite>();
-  dim.SetSize({rk::Camera::kDesignWidth, rk::Camera::kDesignHeight});
-  dim.SetColor({0.f, 0.f, 0.f, 0.6f});
-  wall.AddComponent<rk::Collider>();  // swallows every touch under the box
-  rk::Sprite& box = root.AddChild("spr_box").AddComponent<rk::Sprite>();
-  box.SetSpriteName("popup_notice_bg");
-  box.SetSize({580.f, 400.f});
-  box.SetDepth(1);
-  rk::GameObject& textObject = root.AddChild("lb_text");
-  textObject.SetLocalPosition({0.f, 50.f, 0.f});
-  rk::Label& text = textObject.AddComponent<rk::Label>();
-  text.SetFontSize(30.f);
-  text.SetDepth(2);
-  text.SetOverflow(rk::Label::Overflow::Shrink);
-  text.SetSize({500.f, 220.f});
-  text.SetAlignment(rk::Label::Alignment::Center);
-  NoticePopup& popup = root.AddComponent<NoticePopup>();
-  popup.SetParts(&MakeButton(root, "buttonYes", {-130.f, -120.f}, "btn_yes", Defines::CSV::Base_YES),
-                 &MakeButton(root, "buttonNo", {130.f, -120.f}, "btn_no", Defines::CSV::Base_NO),
-                 &MakeButton(root, "buttonOk", {0.f, -120.f}, "btn_ok", Defines::CSV::Base_OK), &text);
-  root.SetActive(false);
-  return popup;
 }
 
 }  // namespace rusket

@@ -49,9 +49,6 @@ class NoticePopup : public rk::Component {
 
   void Update() override;
 
-  /// Builds the message box (a dimming wall, the box, the text and three buttons) under `parent`.
-  static NoticePopup& Create(rk::GameObject& parent);
-
  private:
   enum class Answer { Yes, No };
   void Show();

@@ -4,9 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/Sprite.h"
-#include "ui/Layers.h"
 
 namespace rusket {
 
@@ -63,30 +60,6 @@ void TextNotice::Update() {
   if (!b || !b->ActiveSelf()) return;
   if (showTime > 0.f) showTime -= Defines::timeScale();
   if (showTime <= 0.f) b->SetActive(false);
-}
-
-TextNotice& TextNotice::Create(rk::GameObject& parent) {
-  rk::GameObject& root = parent.AddChild("TextNotice");
-  root.AddComponent<rk::Panel>().SetDepth(layers::kPopup - 1);  // over the game, under popups
-  rk::GameObject& boxObject = root.AddChild("box");
-  rk::GameObject& slide = boxObject.AddChild("slide");
-  rk::Sprite& bg = slide.AddComponent<rk::Sprite>();
-  bg.SetSpriteName("text_notice_bg");
-  bg.SetSize({660.f, 76.f});
-  rk::Animator& anim = slide.AddComponent<rk::Animator>();
-  anim.AddClip("TextNotice");
-  anim.playAutomatically = false;
-  rk::GameObject& textObject = slide.AddChild("lb_text");
-  rk::Label& text = textObject.AddComponent<rk::Label>();
-  text.SetFontSize(28.f);
-  text.SetDepth(1);
-  text.SetOverflow(rk::Label::Overflow::Shrink);
-  text.SetSize({620.f, 60.f});
-  text.SetAlignment(rk::Label::Alignment::Center);
-  TextNotice& notice = root.AddComponent<TextNotice>();
-  notice.box = &boxObject;
-  notice.lb_text = &text;
-  return notice;
 }
 
 }  // namespace rusket

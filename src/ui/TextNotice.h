@@ -49,8 +49,6 @@ class TextNotice : public rk::Component {
   void Start() override;
   void Update() override;
 
-  static TextNotice& Create(rk::GameObject& parent);
-
  private:
   void ShowBanner(float posY, float seconds, const std::string* literal, std::string_view key);
 };

@@ -16,6 +16,7 @@
 #include "platform/LarkDefines.h"
 #include "play/CoinReward.h"
 #include "play/TargetController.h"
+#include "scenes/SceneManager.h"
 #include "shell/GameManager.h"
 #include "shell/TopUI.h"
 #include "state/SaveDocument.h"
@@ -51,7 +52,7 @@ class GameManagerTest : public ::testing::Test {
       ++titleLoads;
       e.CreateObject("SceneTitle");
     });
-    rusket::Lark_Scene::Create(engine, rusket::Lark_Scene::SceneName::None);
+    rusket::BuildSceneManager(engine, rusket::Lark_Scene::SceneName::None);
   }
   ~GameManagerTest() override {
     EventManager::Clear();

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tooltip.h"
+#include "scenes/SceneManager.h"
 #include "ui/AnimationResume.h"
 #include "ui/GameTooltip.h"
 #include "ui/Lark_Scene.h"
@@ -14,6 +15,8 @@
 
 namespace uitest {
 
+using rusket::BuildNoticePopup;
+using rusket::BuildSceneManager;
 using rusket::Defines;
 using rusket::Lark_Scene;
 using rusket::LoadingUI;
@@ -23,7 +26,7 @@ using Type = rusket::NoticeType;
 class NoticeTest : public GameUiTest {
  protected:
   rk::GameObject& root = engine.CreateObject("SceneManager");
-  NoticePopup& notice = NoticePopup::Create(root);
+  NoticePopup& notice = BuildNoticePopup(root);
   std::vector<std::string> log;
 
   void Press(const char* button) {
@@ -141,7 +144,7 @@ class ManagerTest : public GameUiTest {
 };
 
 TEST_F(ManagerTest, StartsTheFirstSceneBehindTheLoadingWall) {
-  Lark_Scene& manager = Lark_Scene::Create(engine, Lark_Scene::SceneName::SceneTitle);
+  Lark_Scene& manager = BuildSceneManager(engine, Lark_Scene::SceneName::SceneTitle);
   EXPECT_EQ(Lark_Scene::Instance(), &manager);
   EXPECT_EQ(backend.FrameRate(), 60);
   EXPECT_FALSE(backend.ScreenSleep());
@@ -176,7 +179,7 @@ TEST_F(ManagerTest, StartsTheFirstSceneBehindTheLoadingWall) {
 }
 
 TEST_F(ManagerTest, SecondManagerDoesNotReplaceTheFirst) {
-  Lark_Scene& first = Lark_Scene::Create(engine, Lark_Scene::SceneName::SceneTitle);
+  Lark_Scene& first = BuildSceneManager(engine, Lark_Scene::SceneName::SceneTitle);
   rusket::Defines::backspacePopup = false;
   engine.CreateObject("Other").AddComponent<Lark_Scene>();
   EXPECT_EQ(Lark_Scene::Instance(), &first);
@@ -186,7 +189,7 @@ TEST_F(ManagerTest, SecondManagerDoesNotReplaceTheFirst) {
 }
 
 TEST_F(ManagerTest, BackKeyOffersTheQuitPromptOnceAndASecondPressAnswersNo) {
-  Lark_Scene::Create(engine, Lark_Scene::SceneName::SceneTitle);
+  BuildSceneManager(engine, Lark_Scene::SceneName::SceneTitle);
   Step(4);
   Back();
   ASSERT_TRUE(Notice().isActive());
@@ -199,7 +202,7 @@ TEST_F(ManagerTest, BackKeyOffersTheQuitPromptOnceAndASecondPressAnswersNo) {
 }
 
 TEST_F(ManagerTest, BackKeyWithAPopupOpenNeverAsksToQuit) {
-  Lark_Scene::Create(engine, Lark_Scene::SceneName::SceneTitle);
+  BuildSceneManager(engine, Lark_Scene::SceneName::SceneTitle);
   Step(4);
   Defines::backspacePopup = true;
   Back();
@@ -211,7 +214,7 @@ TEST_F(ManagerTest, BackKeyWithAPopupOpenNeverAsksToQuit) {
 }
 
 TEST_F(ManagerTest, YesOnTheQuitPromptBroadcastsAndQuitsOneFrameLater) {
-  Lark_Scene::Create(engine, Lark_Scene::SceneName::SceneTitle);
+  BuildSceneManager(engine, Lark_Scene::SceneName::SceneTitle);
   Step(4);
   int heard = 0;
   rk::GameObject& listener = engine.CreateObject("Listener");
@@ -228,7 +231,7 @@ TEST_F(ManagerTest, PopupShortcutAndTouchSwitch) {
   auto orphan = Defines::Popup(Type::Confirm, "nobody");
   EXPECT_FALSE(Defines::HaveManager());
   orphan->YesFunction = [] {};  // a record to fill even without a manager
-  Lark_Scene& manager = Lark_Scene::Create(engine, Lark_Scene::SceneName::SceneTitle);
+  Lark_Scene& manager = BuildSceneManager(engine, Lark_Scene::SceneName::SceneTitle);
   auto info = Defines::Popup(Type::YesOrNo, "hello");
   EXPECT_EQ(Notice().noticeInfo, info);
   EXPECT_TRUE(manager.isTouch());
@@ -241,7 +244,7 @@ TEST_F(ManagerTest, PopupShortcutAndTouchSwitch) {
 
 TEST_F(GameUiTest, TextNoticeBannerTimesAndKinds) {
   rk::GameObject& root = engine.CreateObject("SceneGame");
-  rusket::TextNotice& banner = rusket::TextNotice::Create(root);
+  rusket::TextNotice& banner = rusket::BuildTextNotice(root);
   banner.defaultPosY = 300;
   Step();
   rk::GameObject& box = *banner.box;

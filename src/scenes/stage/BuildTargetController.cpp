@@ -14,10 +14,15 @@
 #include "engine/ui/Sprite.h"
 #include "play/GameTarget.h"
 #include "play/TargetController.h"
-#include "scenes/stage/StageParts.h"
+#include "scenes/Widgets.h"
 #include "ui/PoolManager.h"
 
 namespace rusket::stage {
+
+using widgets::AddLabel;
+using widgets::AddSprite;
+using widgets::PlaceDesign;
+using widgets::PlaceLocal;
 
 namespace {
 

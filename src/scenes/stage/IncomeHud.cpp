@@ -20,13 +20,18 @@
 #include "play/FeverController.h"
 #include "play/GameCoin.h"
 #include "play/GameRuby.h"
-#include "scenes/stage/StageParts.h"
+#include "scenes/Widgets.h"
 #include "shell/TopUI.h"
 #include "ui/CoinCounter.h"
 #include "ui/NumberUI.h"
 #include "ui/PoolManager.h"
 
 namespace rusket::stage {
+
+using widgets::AddLabel;
+using widgets::AddSprite;
+using widgets::PlaceDesign;
+using widgets::PlaceLocal;
 
 namespace {
 
@@ -39,16 +44,6 @@ constexpr glm::vec4 kCombo{1.f, 0.55f, 0.15f, 1.f};
 constexpr int kCoinFlightDepth = 9;
 constexpr int kCounterDepth = 8;
 constexpr int kRubyFlightDepth = 11;
-
-rk::Label& LabelOn(rk::GameObject& o, float fontSize, glm::vec4 color, int depth,
-                   glm::vec2 pivot = {0.5f, 0.5f}) {
-  auto& l = o.AddComponent<rk::Label>();
-  l.SetFontSize(fontSize);
-  l.SetColor(color);
-  l.SetPivot(pivot);
-  l.SetDepth(depth);
-  return l;
-}
 
 // An in-use parent at the world origin, so flights' local moves are screen offsets.
 rk::GameObject& FlightLayer(rk::GameObject& parent, std::string name, int depth) {
@@ -88,7 +83,7 @@ template <typename Item>
 rk::Prefab CounterPrefab(std::string name, std::string clip, float fontSize, glm::vec4 color) {
   return {std::move(name), [clip = std::move(clip), fontSize, color](rk::GameObject& o) {
             rk::GameObject& number = o.AddChild("n_Count");
-            LabelOn(number, fontSize, color, 1);
+            AddLabel(number, {}, fontSize, color, 1);
             auto& n = number.AddComponent<NumberUI>();
             n.format = NumberDisplay::Format::Comma;
             n.align = NumberDisplay::Align::CENTER;
@@ -119,13 +114,13 @@ CoinController& BuildCoinHud(rk::GameObject& stage) {
   rk::GameObject& icon = PlaceLocal(root, "myCoin", -120.f, 0.f);
   AddSprite(icon, "icon_coin", 2, {48.f, 48.f});
   rk::GameObject& number = PlaceLocal(root, "n_coin", -88.f, 0.f);
-  LabelOn(number, 34.f, kGold, 2, {0.f, 0.5f});
+  AddLabel(number, {}, 34.f, kGold, 2, {0.f, 0.5f});
   auto& n = number.AddComponent<NumberLongUI>();
   n.format = NumberDisplay::Format::Comma;
   n.animate.isChange = true;
   n.animate.time = 0.3f;
   rk::GameObject& cps = PlaceLocal(root, "lb_cps", 0.f, -44.f);
-  LabelOn(cps, 22.f, kCream, 2);
+  AddLabel(cps, {}, 22.f, kCream, 2);
 
   rk::GameObject& flights = FlightLayer(stage, "goCoinFlight", kCoinFlightDepth);
   controller.coinPool = &MakePool(root, "coinPool", flights, CoinPrefab(), 10);
@@ -141,7 +136,7 @@ ComboController& BuildComboHud(rk::GameObject& stage) {
   auto& controller = root.AddComponent<ComboController>();
   AddSprite(PlaceLocal(root, "icon_combo", -62.f, 0.f), "icon_combo", 3, {40.f, 40.f});
   rk::GameObject& number = PlaceLocal(root, "lb_combo", 0.f, 0.f);
-  LabelOn(number, 40.f, kCombo, 3);
+  AddLabel(number, {}, 40.f, kCombo, 3);
   auto& anim = number.AddComponent<rk::Animator>();
   anim.AddClip(ComboController::kPulseClip);
   anim.playAutomatically = false;
@@ -194,7 +189,7 @@ std::vector<Buff*> BuildBuffHud(rk::GameObject& stage) {
     rk::GameObject& line = PlaceLocal(o, "line", 0.f, 0.f);
     AddSprite(line, "buff_line", 3, {76.f, 76.f});
     rk::GameObject& time = PlaceLocal(o, "lb_remainTime", 0.f, -38.f);
-    LabelOn(time, 18.f, kWhite, 4);
+    AddLabel(time, {}, 18.f, kWhite, 4);
     buff.spr_icon = &icon;
     buff.icon_bg = &bg;
     buff.line = &line;
@@ -239,14 +234,14 @@ TopUI& BuildTopUI(rk::GameObject& root) {
   rk::GameObject& ruby = PlaceDesign(top, "goRuby", 50.f, 50.f);
   AddSprite(ruby, "icon_ruby", 2, {44.f, 44.f});
   rk::GameObject& rubyNumber = PlaceDesign(top, "n_ruby", 82.f, 50.f);
-  LabelOn(rubyNumber, 28.f, kWhite, 2, {0.f, 0.5f});
+  AddLabel(rubyNumber, {}, 28.f, kWhite, 2, {0.f, 0.5f});
   auto& nRuby = rubyNumber.AddComponent<NumberUI>();
   nRuby.format = NumberDisplay::Format::Comma;
   AddSprite(PlaceDesign(top, "contract_bg", 310.f, 50.f), "ui_counter", 1, {160.f, 50.f});
   rk::GameObject& contract = PlaceDesign(top, "goContract", 250.f, 50.f);
   AddSprite(contract, "icon_contract", 2, {44.f, 44.f});
   rk::GameObject& contractNumber = PlaceDesign(top, "n_contract", 282.f, 50.f);
-  LabelOn(contractNumber, 28.f, kWhite, 2, {0.f, 0.5f});
+  AddLabel(contractNumber, {}, 28.f, kWhite, 2, {0.f, 0.5f});
   auto& nContract = contractNumber.AddComponent<NumberUI>();
   nContract.format = NumberDisplay::Format::Comma;
   rk::GameObject& start = PlaceDesign(top, "pos_StartRuby", 360.f, 640.f);

@@ -1,0 +1,83 @@
+#include "scenes/Widgets.h"
+
+#include "core/Defines.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace rusket::widgets {
+
+rk::GameObject& PlaceDesign(rk::GameObject& parent, std::string name, float x, float y) {
+  rk::GameObject& o = parent.AddChild(std::move(name));
+  const glm::vec2 p = rk::Camera::DesignToWorld({x, y});
+  o.SetPosition({p.x, p.y, 0.f});
+  return o;
+}
+
+rk::GameObject& PlaceLocal(rk::GameObject& parent, std::string name, float x, float y) {
+  rk::GameObject& o = parent.AddChild(std::move(name));
+  o.SetLocalPosition({x, y, 0.f});
+  return o;
+}
+
+rk::Sprite& AddSprite(rk::GameObject& object, std::string sprite, int depth, glm::vec2 size) {
+  auto& s = object.AddComponent<rk::Sprite>();
+  s.SetSpriteName(std::move(sprite));
+  if (size.x > 0.f)
+    s.SetSize(size);
+  else
+    s.MakePixelPerfect();
+  s.SetDepth(depth);
+  return s;
+}
+
+rk::Label& AddLabel(rk::GameObject& object, std::string text, float fontSize, glm::vec4 color, int depth,
+                    glm::vec2 pivot) {
+  auto& l = object.AddComponent<rk::Label>();
+  l.SetFontSize(fontSize);
+  l.SetColor(color);
+  l.SetPivot(pivot);
+  l.SetText(std::move(text));
+  l.SetDepth(depth);
+  return l;
+}
+
+void AddWall(rk::GameObject& parent, glm::vec4 color) {
+  rk::GameObject& wall = parent.AddChild("wall");
+  rk::Sprite& dim = wall.AddComponent<rk::Sprite>();
+  dim.SetSpriteName("popup_wall");
+  dim.SetSize({rk::Camera::kDesignWidth, rk::Camera::kDesignHeight});
+  dim.SetColor(color);
+  wall.AddComponent<rk::Collider>();
+}
+
+rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+                    std::string_view key, int depth) {
+  rk::GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition({at.x, at.y, 0.f});
+  rk::Label& label = o.AddComponent<rk::Label>();
+  label.SetFontSize(fontSize);
+  label.SetOverflow(rk::Label::Overflow::Shrink);
+  label.SetSize(size);
+  label.SetAlignment(rk::Label::Alignment::Center);
+  label.SetDepth(depth);
+  if (!key.empty()) Defines::LocalizeLabel(&label, key);
+  return label;
+}
+
+rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
+                      const char* sprite, std::string_view key, int depth) {
+  rk::GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition({at.x, at.y, 0.f});
+  rk::Sprite& bg = o.AddComponent<rk::Sprite>();
+  bg.SetSpriteName(sprite);
+  bg.SetSize(size);
+  bg.SetDepth(depth);
+  if (!key.empty()) AddLabel(o, "lb_text", {0.f, 0.f}, size - glm::vec2{16.f, 12.f}, 28.f, key, depth + 1);
+  return o.AddComponent<rk::Button>();
+}
+
+}  // namespace rusket::widgets

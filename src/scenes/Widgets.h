@@ -1,0 +1,43 @@
+#pragma once
+// The builders' toolkit: objects placed in design pixels (720 x 1280, origin top-left, y down)
+// or in local units, sprites and labels on them, and the child widgets the popups and overlays
+// are made of (a wall that swallows touches, a label fitted to a box, a sprite button).
+
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace rk {
+class Button;
+class GameObject;
+class Label;
+class Sprite;
+}  // namespace rk
+
+namespace rusket::widgets {
+
+/// A child at design position (x, y), converted to world units.
+rk::GameObject& PlaceDesign(rk::GameObject& parent, std::string name, float x, float y);
+/// A child at local position (x, y).
+rk::GameObject& PlaceLocal(rk::GameObject& parent, std::string name, float x, float y);
+
+/// A sprite on `object`; a zero size keeps the sprite's natural size.
+rk::Sprite& AddSprite(rk::GameObject& object, std::string sprite, int depth, glm::vec2 size = {0.f, 0.f});
+/// A label showing literal `text` on `object`.
+rk::Label& AddLabel(rk::GameObject& object, std::string text, float fontSize, glm::vec4 color, int depth,
+                    glm::vec2 pivot = {0.5f, 0.5f});
+
+/// A full design-screen sprite child "wall" of `color` with a collider, so nothing under it is
+/// touched.
+void AddWall(rk::GameObject& parent, glm::vec4 color);
+/// A centred label child that shrinks its text into `size`; `key` is a text key (localised) or
+/// literal text when the table lacks it, empty for none.
+rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+                    std::string_view key, int depth);
+/// A button child drawn with `sprite`; a non-empty `key` adds a caption label "lb_text".
+rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
+                      const char* sprite, std::string_view key, int depth);
+
+}  // namespace rusket::widgets

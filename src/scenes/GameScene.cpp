@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "options/PopupIntro.h"
 #include "options/PopupVideo.h"
+#include "scenes/AllyList.h"
 #include "scenes/BottomBar.h"
 #include "scenes/GameScreenPreview.h"
 #include "scenes/MissionPopup.h"
@@ -81,7 +82,8 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   effectManager.parentGame = &layer;
 
   rk::GameObject& botAnchor = root.AddChild("botAnchor");
-  BuildBottomBar(root, botAnchor);
+  BotUI& bar = BuildBottomBar(root, botAnchor);
+  AddAllyList(bar);
   rk::GameObject& bannerBg = BuildBannerBackdrop(root);
 
   stage::BuildIncomeHud(goStage, root);

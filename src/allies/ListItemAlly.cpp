@@ -1,0 +1,394 @@
+#include "allies/ListItemAlly.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/Defines.h"
+#include "core/EventManager.h"
+#include "core/Format.h"
+#include "core/GlobalOption.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Sprite.h"
+#include "keys/CharControllerKeys.h"
+#include "keys/GameCoinKeys.h"
+#include "keys/GameManagerKeys.h"
+#include "keys/GameRubyKeys.h"
+#include "state/Ally.h"
+#include "state/UserData.h"
+
+namespace rusket {
+
+namespace {
+
+void Show(const rk::Weak<rk::GameObject>& o, bool on) {
+  if (rk::GameObject* g = o.Get()) g->SetActive(on);
+}
+
+std::int64_t Coins() { return UserData::Instance().coin; }
+
+}  // namespace
+
+int ListItemAlly::BuyBackPrice(const Ally& ally) {
+  std::int64_t spent = 0;
+  for (int lv = 0; lv < ally.level; ++lv)
+    if (auto d = ally.GetData(lv)) spent += d->levelCost;
+  const std::int64_t price = spent / 10;
+  return price < 0 ? 1 : static_cast<int>(price);
+}
+
+int ListItemAlly::CurePrice(float poisonTime) {
+  const double tens = std::ceil(static_cast<double>(poisonTime) / 600.0);
+  return static_cast<int>(std::clamp(tens, 1.0, 50.0));
+}
+
+void ListItemAlly::Awake() {
+  EventManager::AddListener(GameManagerKeys::EVENT::RECOMING_TIME, this, &ListItemAlly::OnRecomingTime);
+  EventManager::AddListener(GlobalOption::Event::Localize, this, &ListItemAlly::OnLocalize);
+  Bind();
+}
+
+void ListItemAlly::Bind() {
+  if (bound_) return;
+  if (rk::Sprite* flash = icon_coin.Get()) flash->GetGameObject().SetActive(false);
+  rk::Button* button = btn_levelup.Get();
+  if (button == nullptr) return;
+  bound_ = true;
+  SetEnableButtonLevelUp(false);
+  rk::Weak<ListItemAlly> self(this);
+  button->AddOnClick([self] {
+    if (ListItemAlly* row = self.Get()) row->ClickLevelup();
+  });
+  button->AddOnPress([self](bool down) {
+    if (ListItemAlly* row = self.Get()) row->ClickLevelupPress(down);
+  });
+}
+
+void ListItemAlly::SetData(Ally* ally) {
+  Bind();  // the builder may wire the widgets after the component woke
+  allyData = ally;
+  if (allyData == nullptr) return;
+  SetPoison(allyData->isPoison);
+  SetSpace(allyData->isSpace);
+  SetSleep(allyData->isSleep);
+  if (allyData->remainTime == 0) allyData->remainTime = allyData->cooltime();
+  Refresh();
+}
+
+void ListItemAlly::Refresh() {
+  if (allyData == nullptr) return;
+  Ally& ally = *allyData;
+  const auto next = ally.GetData(ally.level + 1);
+  hasNext_ = next.has_value();
+  nextLevel_ = next ? next->level : 0;
+  nextCost_ = next ? next->levelCost : -1;
+  nextPower_ = next ? next->coinPower : 0;
+  nextCooltime_ = next ? next->coolTime : 0;
+
+  if (rk::ProgressBar* bar = slider.Get()) {
+    bar->GetGameObject().SetActive(ally.GetLive());
+    if (ally.cooltime() > 0) bar->SetValue(ally.remainTime / ally.cooltime());
+  }
+  if (rk::Label* l = lb_level.Get()) l->SetText(Format("Lv.{0}", ally.level));
+  if (rk::Sprite* s = icon.Get()) s->SetSpriteName(Format("pic_staff0{0:D2}", ally.ID));
+  Defines::LocalizeLabel(lb_name.Get(), Format("Name_Ally{0}", ally.ID));
+  Defines::LocalizeLabel(lb_levelUpText.Get(), rk::EnumName(Defines::CSV::Game_LevelUP));
+  if (rk::Label* l = lb_levelUpPower.Get()) l->SetText(Format("+{0:#,##0}", nextPower_ - ally.coinPower()));
+  shownTenths_ = shownSeconds_ = -1;
+  if (rk::Label* l = lb_remainTime.Get()) {
+    l->SetText(FormatTo(text_, "{0:F1}s", ally.remainTime));
+  }
+  OnLocalize();
+  if (ally.isSpace)
+    ShowCost(BuyBackPrice(ally), false);
+  else if (ally.isPoison)
+    ShowCost(CurePrice(ally.poisonTime), true);
+  else if (ally.isSleep)
+    ShowCost(0, false);
+  else
+    ShowCost(ally.levelUpCost(), false);
+
+  if (ally.isLock) {
+    SetEnableButtonLevelUp(false);
+    SetButtonState(BUTTON_STATE::LOCK);
+    if (rk::Sprite* s = bg.Get()) s->SetGrey(true);
+    return;
+  }
+  if (ally.isSpace || ally.isPoison || ally.isSleep) {
+    SetButtonState(ally.isSpace    ? BUTTON_STATE::SPACE
+                   : ally.isPoison ? BUTTON_STATE::POISON
+                                   : BUTTON_STATE::SLEEP);
+    SetEnableButtonLevelUp(true);
+    return;
+  }
+  if (!hasNext_ || nextCost_ == -1) {
+    SetButtonState(BUTTON_STATE::LEVEL_MAX);
+    SetEnableButtonLevelUp(false);
+    if (rk::Sprite* s = bg.Get()) s->SetGrey(false);
+  } else if (nextLevel_ <= 1) {
+    SetButtonState(BUTTON_STATE::HIRE);
+    if (rk::Sprite* s = bg.Get()) s->SetGrey(true);
+  } else {
+    SetButtonState(BUTTON_STATE::LEVEL_UP);
+    if (rk::Sprite* s = bg.Get()) s->SetGrey(false);
+  }
+}
+
+void ListItemAlly::ShowCost(int price, bool rubies) {
+  rk::Label* cost = lb_levelUpCost.Get();
+  if (cost == nullptr) return;
+  cost->SetText(Format("{0:#,##0}", price));
+  if (rk::Sprite* s = icon_cost.Get()) s->SetSpriteName(rubies ? "icon_ruby" : "icon_coin_s");
+  if (rk::GameObject* holder = go_coin.Get()) {
+    cost->Refresh();  // measure the new text
+    const glm::vec3 at = cost->GetGameObject().LocalPosition();
+    holder->SetLocalPosition({at.x - (cost->Size().x * 0.5f + 10.f), at.y, at.z});
+  }
+}
+
+void ListItemAlly::OnLocalize() {
+  if (allyData == nullptr) return;
+  const Ally& ally = *allyData;
+  if (rk::Label* l = lb_coinPower.Get())
+    l->SetText(Format("{0:#,##0} ({1}{2})", ally.coinPower(), ally.cooltime(),
+                      Defines::GetLocalization(Defines::CSV::Game_Second)));
+  if (rk::Label* l = lb_lockText.Get()) {
+    const std::string key = "Game_HireLock_Detail" + std::to_string(ally.ID);
+    std::string text = Defines::GetLocalization(key);
+    if (text.find("{0}") != std::string::npos) text = Format(text, ally.ID - 9);
+    l->SetText(text);
+  }
+}
+
+void ListItemAlly::SetButtonState(BUTTON_STATE state) {
+  if (state != BUTTON_STATE::LEVEL_UP) ReleaseHold();
+  state_ = state;
+  Show(goHire, state == BUTTON_STATE::HIRE);
+  Show(goLevelUp, state == BUTTON_STATE::LEVEL_UP);
+  Show(goLevelMax, state == BUTTON_STATE::LEVEL_MAX);
+  Show(goPoison, state == BUTTON_STATE::POISON);
+  Show(goSpace, state == BUTTON_STATE::SPACE);
+  Show(goSleep, state == BUTTON_STATE::SLEEP);
+  Show(goLock, state == BUTTON_STATE::LOCK);
+  Show(goDetail, state == BUTTON_STATE::LEVEL_UP || state == BUTTON_STATE::LEVEL_MAX);
+  Show(goDetail_HireNeed, state == BUTTON_STATE::HIRE);
+  Show(goDetail_Poison, state == BUTTON_STATE::POISON);
+  Show(goDetail_Space, state == BUTTON_STATE::SPACE);
+  Show(goDetail_Sleep, state == BUTTON_STATE::SLEEP);
+  Show(goDetail_Lock, state == BUTTON_STATE::LOCK);
+  Show(goCost, state != BUTTON_STATE::LEVEL_MAX);
+}
+
+void ListItemAlly::SetEnableButtonLevelUp(bool enable) {
+  if (allyData != nullptr && allyData->isLock) enable = false;
+  if (enable == buttonEnabled_ && bound_) return;
+  buttonEnabled_ = enable;
+  if (rk::Button* b = btn_levelup.Get()) b->SetColliderEnabled(enable);
+  Show(btn_disable, !enable);
+}
+
+void ListItemAlly::SetPoison(bool isPoison) {
+  if (isPoison && allyData != nullptr) {
+    SetButtonState(BUTTON_STATE::POISON);
+    SetEnableButtonLevelUp(true);
+  }
+  Refresh();
+}
+
+void ListItemAlly::SetSpace(bool isSpace) {
+  if (isSpace && allyData != nullptr) {
+    SetButtonState(BUTTON_STATE::SPACE);
+    SetEnableButtonLevelUp(true);
+  }
+  Refresh();
+}
+
+void ListItemAlly::SetSleep(bool isSleep) {
+  if (!isSleep || allyData == nullptr) {
+    if (allyData != nullptr) Refresh();
+    return;
+  }
+  // An ill or carried-off ally cannot fall asleep.
+  if (allyData->isPoison || allyData->isSpace) return;
+  SetButtonState(BUTTON_STATE::SLEEP);
+  SetEnableButtonLevelUp(true);
+  Refresh();
+}
+
+bool ListItemAlly::CanLevelUp() const {
+  return allyData != nullptr && hasNext_ && nextCost_ != -1 && Coins() >= allyData->levelUpCost();
+}
+
+void ListItemAlly::ClickLevelup() {
+  Defines::PlayCappedSFX("Click", "Click");
+  if (allyData == nullptr) {
+    ReleaseHold();
+    return;
+  }
+  Ally& ally = *allyData;
+  if (ally.isSpace) {
+    const int price = BuyBackPrice(ally);
+    if (Coins() >= price) {
+      EventManager::Broadcast(GameCoinKeys::EVENT::ADD, -price);
+      ally.isSpace = false;
+      SetData(&ally);
+      EventManager::Broadcast(CharControllerKeys::EVENT::SPACE, ally.ID, false);
+    } else {
+      Defines::Popup(NoticeType::Confirm, std::string(rk::EnumName(Defines::CSV::Game_WantCoin)));
+    }
+  } else if (ally.isPoison) {
+    if (UserData::Instance().ruby < CurePrice(ally.poisonTime)) {
+      Defines::Popup(NoticeType::Confirm, std::string(rk::EnumName(Defines::CSV::Game_WantRuby)));
+    } else {
+      rk::Weak<ListItemAlly> self(this);
+      Defines::Popup(NoticeType::YesOrNo, std::string(rk::EnumName(Defines::CSV::Game_TryMedicine)))
+          ->YesFunction = [self] {
+        ListItemAlly* row = self.Get();
+        if (row == nullptr || row->allyData == nullptr || !row->allyData->isPoison) return;
+        // The answer may come long after the question: price and balance as they are now.
+        const int price = CurePrice(row->allyData->poisonTime);
+        if (UserData::Instance().ruby < price) {
+          Defines::Popup(NoticeType::Confirm, std::string(rk::EnumName(Defines::CSV::Game_WantRuby)));
+          return;
+        }
+        EventManager::Broadcast(GameRubyKeys::EVENT::ADD, -price);
+        row->EndPoison();
+      };
+    }
+  } else if (ally.isSleep) {
+    ally.isSleep = false;
+    Refresh();
+    EventManager::Broadcast(CharControllerKeys::EVENT::SLEEP, ally.ID, false);
+  } else if (CanLevelUp()) {
+    const bool hire = ally.level == 0;
+    EventManager::Broadcast(GameCoinKeys::EVENT::ADD, -ally.levelUpCost());
+    ally.level = nextLevel_;
+    ally.coinPower(nextPower_);
+    ally.cooltime(nextCooltime_);
+    ally.levelUpCost(nextCost_);
+    ally.data.level = nextLevel_;
+    ally.isLive = true;
+    if (hire) {
+      EventManager::Broadcast(CharControllerKeys::EVENT::HIRE, static_cast<CharAllyKeys::KIND>(ally.ID),
+                              true);
+      EventManager::Broadcast(EVENT::HIRE);
+    } else {
+      EventManager::Broadcast(EVENT::LEVEL_UP, ally.ID);
+    }
+    Refresh();
+    return;
+  }
+  ReleaseHold();
+}
+
+void ListItemAlly::ClickLevelupPress(bool down) {
+  if (down) {
+    isLevelUpHold = true;
+  } else {
+    ReleaseHold();
+  }
+}
+
+void ListItemAlly::ReleaseHold() {
+  isLevelUpHold = false;
+  pressTime = kHoldDelay;
+}
+
+void ListItemAlly::EndPoison() {
+  if (allyData == nullptr) return;
+  allyData->isPoison = false;
+  Refresh();
+  EventManager::Broadcast(CharControllerKeys::EVENT::POISON, allyData->ID, false);
+}
+
+void ListItemAlly::OnRecomingTime(int seconds) {
+  if (allyData == nullptr || seconds <= 0) return;
+  Ally& ally = *allyData;
+  // An illness that runs out this way ends on the next frame.
+  if (ally.isPoison) ally.poisonTime -= static_cast<float>(seconds);
+  // The payout timer runs on too; at most one payout is due, the welcome-back reward pays the rest.
+  if (ally.GetLive() && !ally.isPoison && !ally.isSpace)
+    ally.remainTime = std::max(0.f, ally.remainTime - static_cast<float>(seconds));
+}
+
+void ListItemAlly::Update() {
+  if (allyData == nullptr) return;
+  Ally& ally = *allyData;
+  const float dt = Defines::timeUnScale();
+
+  if (ally.isPoison && !ally.isSpace) {
+    const int left = static_cast<int>(std::ceil(std::max(0.f, ally.poisonTime)));
+    if (left != shownSeconds_) {
+      shownSeconds_ = left;
+      if (rk::Label* l = lb_poisonTime.Get())
+        l->SetText(FormatTo(text_, Defines::TimeFormat[0], left / 3600, left / 60 % 60, left % 60));
+    }
+    ally.poisonTime -= dt;
+    if (ally.poisonTime <= 0) {
+      ally.poisonTime = 0;
+      EndPoison();
+    }
+  }
+
+  if (!ally.isSpace && !ally.isPoison && !ally.isSleep) {
+    if (isLevelUpHold) {
+      pressTime -= rk::Time::UnscaledDelta();
+      if (pressTime <= 0) {
+        pressTime = kHoldRepeat;
+        ClickLevelup();
+      }
+    }
+    SetEnableButtonLevelUp(CanLevelUp());
+  }
+
+  if (ally.GetLive() && !ally.isPoison && !ally.isSpace) {
+    ally.remainTime -= dt;
+    if (ally.remainTime <= 0) {
+      ally.remainTime = 0;
+      if (rk::ProgressBar* bar = slider.Get()) bar->SetValue(0);
+      Payout();
+    }
+    const int tenths = static_cast<int>(std::lround(ally.remainTime * 10.f));
+    if (tenths != shownTenths_) {
+      shownTenths_ = tenths;
+      if (rk::Label* l = lb_remainTime.Get()) l->SetText(FormatTo(text_, "{0:F1}s", ally.remainTime));
+    }
+    if (rk::ProgressBar* bar = slider.Get(); bar != nullptr && ally.cooltime() > 0)
+      bar->SetValue(ally.remainTime / ally.cooltime());
+  }
+
+  if (flashLeft_ > 0) {
+    flashLeft_ -= dt;
+    if (rk::Sprite* flash = icon_coin.Get()) {
+      if (flashLeft_ <= 0)
+        flash->GetGameObject().SetActive(false);
+      else
+        flash->SetAlpha(flashLeft_ / kFlashTime);
+    }
+  }
+}
+
+void ListItemAlly::Payout() {
+  Ally& ally = *allyData;
+  EventManager::Broadcast(CharControllerKeys::EVENT::GET_COIN, ally.ID);
+  if (rk::ProgressBar* bar = slider.Get()) bar->SetValue(1);
+  ally.remainTime = ally.cooltime();
+  if (rk::Sprite* flash = icon_coin.Get()) {
+    flash->GetGameObject().SetActive(true);
+    flash->SetAlpha(1);
+    flashLeft_ = kFlashTime;
+  }
+  StartRoutine(PayLater());
+}
+
+rk::Routine ListItemAlly::PayLater() {
+  co_await rk::RealSeconds{kPayoutDelay};
+  // The coins are the power at the end of the wait, after any level-up meanwhile.
+  if (allyData != nullptr) EventManager::Broadcast(GameCoinKeys::EVENT::ADD, allyData->coinPower());
+}
+
+}  // namespace rusket

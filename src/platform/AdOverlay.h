@@ -27,6 +27,17 @@ class AdOverlay : public rk::Component {
   /// Called once with whether the countdown had run out when the overlay was closed.
   using Closed = std::function<void(bool ranToEnd)>;
 
+  /// What the overlay's tree hands back for the countdown to drive (built in src/scenes).
+  struct Parts {
+    rk::Label* count = nullptr;
+    rk::Label* message = nullptr;
+    rk::Sprite* ring = nullptr;
+    rk::Sprite* done = nullptr;
+    rk::Sprite* progress = nullptr;
+    rk::Button* close = nullptr;
+  };
+
+  /// Replaces any open overlay with one whose tree comes from LocalScreens.
   static AdOverlay& Open(rk::Engine& engine, Kind kind, float seconds, Closed closed);
 
   Kind GetKind() const { return kind_; }

@@ -7,9 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/Sprite.h"
 #include "platform/AdOverlay.h"
-#include "platform/OverlayWidgets.h"
+#include "platform/LocalScreens.h"
 #include "ui/Layers.h"
 
 namespace rusket {
@@ -23,10 +22,7 @@ void LocalBannerAds::CreateBanner(std::string_view /*unitId*/, LarkDefines::Bann
   root.AddComponent<rk::Panel>().SetDepth(layers::kNotice - 3);
   const float edge = (rk::Camera::kDesignHeight - kBannerDesignHeight) / 2.f;
   root.SetLocalPosition({0.f, anchor == LarkDefines::BannerAnchor::TOP ? edge : -edge, 0.f});
-  rk::Sprite& strip = root.AddChild("spr_banner").AddComponent<rk::Sprite>();
-  strip.SetSpriteName("panel_dark");
-  strip.SetSize({rk::Camera::kDesignWidth, kBannerDesignHeight});
-  overlay::AddLabel(root, "lb_banner", {0.f, 0.f}, {600.f, 60.f}, 30.f, "UI_Ad_Banner", 1);
+  LocalScreens::Of(engine_).BuildBanner(root);
   root.SetActive(false);  // shown once loaded and asked to
   engine_.DontDestroyOnLoad(root);
   banner_ = &root;

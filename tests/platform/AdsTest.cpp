@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "PlatformFixture.h"
 #include "platform/AdOverlay.h"
 #include "platform/LarkCommon.h"
@@ -7,7 +10,8 @@
 #include "platform/Lark_Platform.h"
 #include "platform/Lark_VideoAds.h"
 #include "platform/LocalAds.h"
-#include "platform/PlatformServices.h"
+#include "scenes/PlatformServices.h"
+#include "support/EngineTest.h"
 
 namespace platformtest {
 
@@ -123,6 +127,23 @@ TEST_F(PlatformTest, TheServicesOfOneRunAreOneEach) {
   ASSERT_NE(rusket::Lark_Platform::Instance(), nullptr);
   rusket::Lark_Platform::Instance()->Login();
   EXPECT_TRUE(rusket::Lark_Platform::Instance()->IsLogin());
+}
+
+}  // namespace platformtest
+
+namespace platformtest {
+
+// A stand-in screen opened before the scenes installed its tree is a wiring fault: it says so
+// instead of showing an empty, unclosable overlay.
+class UninstalledScreensTest : public rktest::EngineTest {};
+
+TEST_F(UninstalledScreensTest, OpeningAScreenWithoutItsBuilderNamesIt) {
+  try {
+    rusket::AdOverlay::Open(engine, rusket::AdOverlay::Kind::Interstitial, 1.f, nullptr);
+    FAIL() << "an ad overlay opened without its builder";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("ad overlay"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace platformtest

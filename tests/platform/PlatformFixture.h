@@ -12,6 +12,7 @@
 #include "engine/text/Localization.h"
 #include "platform/LarkDefines.h"
 #include "play/GameRuby.h"
+#include "scenes/PlatformServices.h"
 #include "state/UserData.h"
 #include "support/GameEngineTest.h"
 
@@ -20,6 +21,7 @@ namespace platformtest {
 class PlatformTest : public rktest::GameEngineTest<5> {
  protected:
   PlatformTest() {
+    rusket::InstallLocalScreens(engine);
     rusket::EventManager::Clear();
     rk::Localization::Shared().Clear();
     rk::Localization::Shared().Merge(

@@ -21,6 +21,7 @@
 #include "platform/LocalAds.h"
 #include "platform/PlatformFixture.h"
 #include "play/TargetController.h"
+#include "scenes/PlatformServices.h"
 #include "scenes/SidePopups.h"
 #include "shell/GameManager.h"
 #include "shell/TopUI.h"
@@ -161,6 +162,7 @@ class VideoOfferTest : public SidePopupTest {
   std::vector<int> rewards;
 
   VideoOfferTest() {
+    rusket::InstallLocalScreens(engine);
     EventManager::AddListener(rusket::TopUI::EVENT::REWARD_RUBY, &scene,
                               [this](int n) { rewards.push_back(n); });
     Step();  // the video service starts on the first frame

@@ -1,4 +1,4 @@
-#include "platform/PlatformServices.h"
+#include "scenes/PlatformServices.h"
 
 #include "engine/GameObject.h"
 #include "platform/LarkAOS.h"
@@ -11,6 +11,7 @@
 namespace rusket {
 
 rk::GameObject& AddPlatformServices(rk::GameObject& parent) {
+  InstallLocalScreens(parent.GetEngine());
   rk::GameObject& services = parent.AddChild("PlatformServices");
   // LarkCommon first: the others reach the device through its bridge.
   services.AddComponent<LarkCommon>();

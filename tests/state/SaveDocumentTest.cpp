@@ -55,6 +55,125 @@ TEST(BigIntegerTest, ArithmeticBeyondSixtyFourBits) {
   EXPECT_EQ(sum.ToString(), "-9223372036854775804");
 }
 
+/// A record with every member, at every level, off its default.
+SaveData FullRecord() {
+  SaveData d;
+  d.homeName = "Sunny \"Side\" \xED\x95\x9C";
+  d.ruby = 420;
+  d.coin = 123456789012;
+  d.contract = 17;
+  d.rebirth = 3;
+  d.rebirthPoint = 55;
+  d.clientVersion = 1.2f;
+  d.serverTime = 1710072000.25;
+  d.isFBLike = true;
+  d.isReview = true;
+  d.isNoAds = true;
+  d.isNoAds1 = true;
+  d.isNotification = false;
+  d.isIntro = true;
+  d.cps = 9007199254740993;
+  d.combo = 77;
+  d.playTime = 3600.5;
+  d.lastUpdate = "2024031";
+  d.isBGM = 0;
+  d.isSFX = 2;
+  rusket::Skill buff;
+  buff.ID = 3;
+  buff.level = 2;
+  buff.remainTime = 1.5f;
+  buff.data = {2, 30, 4, 12.5f, 60.f, 5};
+  Append(d.buffList, buff);
+  rusket::Ally ally;
+  ally.ID = 4;
+  ally.level = 9;
+  ally.isLive = true;
+  ally.isLock = false;
+  ally.isPoison = true;
+  ally.isSpace = true;
+  ally.isSleep = true;
+  ally.remainTime = 0.1f;
+  ally.poisonTime = 7.25f;
+  ally.data = {9, 1200, 35, 4.f};
+  Append(d.allyList, ally);
+  rusket::Skill skill;
+  skill.ID = 1;
+  skill.level = 12;
+  skill.remainTime = 1.f / 3.f;
+  skill.data = {12, 9000, 14, 0.5f, 2.25f, 40};
+  Append(d.skillList, skill);
+  Append(d.costumeList, rusket::Costume{2, true, true});
+  Append(d.fieldList, rusket::Field{3, true, true, false});
+  Append(d.buildList, rusket::Build{5, 7, 40.5f});
+  Append(d.albumList, rusket::Album{20, true, true});
+  rusket::Achievement mission;
+  mission.Id = "14";
+  mission.isComplete = true;
+  mission.isReward = true;
+  mission.kind = rusket::ACHIEVEMENT_KIND::EVENT_BOMB_10;
+  Append(d.achievement, mission);
+  rusket::Statistics& s = d.statistics;
+  s.TotalCoin = "98765432109876543210";
+  s.TotalGetRuby = 1;
+  s.TotalContract = 2;
+  s.TotalRebirth = 3;
+  s.TotalNewsPaper = 4;
+  s.TotalGiftBox = 5;
+  s.TotalRich = 6;
+  s.TotalLuckyBus = 7;
+  s.TotalThief = 8;
+  s.TotalLotto = 9;
+  s.TotalCat = 10;
+  s.TotalBoost = 11;
+  s.TotalFever = 12;
+  s.TotalPoison = 13;
+  s.TotalBomb = 14;
+  s.TopCombo = 15;
+  s.TopLevel = 16;
+  s.CoinPerSec = -9007199254740993;
+  s.StartTime = 1710000000.5;
+  s.TotalPlayTime = 0.1 + 0.2;
+  s.LastSave = 1710072000.75;
+  s.LoginCount = 21;
+  return d;
+}
+
+// Every member of every level, in the order stored documents have them.
+constexpr const char* kFullDocument =
+    R"({"homeName":"Sunny \"Side\" )"
+    "\xED\x95\x9C"
+    R"(","ruby":420,"coin":123456789012,"contract":17,"rebirth":3,"rebirthPoint":55,)"
+    R"("clientVersion":1.2,"serverTime":1710072000.25,"isFBLike":true,"isReview":true,"isNoAds":true,)"
+    R"("isNoAds1":true,"isNotification":false,"isIntro":true,"cps":"9007199254740993","combo":77,)"
+    R"("playTime":3600.5,"lastUpdate":"2024031","isBGM":0,"isSFX":2,)"
+    R"("buffList":[{"cooltime":60.0,"levelLock":5,"levelUpCost":30,"power":4,"skilltime":12.5,"ID":3,)"
+    R"("level":2,"remainTime":1.5,)"
+    R"("data":{"level":2,"levelCost":30,"power":4,"time":12.5,"coolTime":60.0,"levelLock":5}}],)"
+    R"("allyList":[{"cooltime":4.0,"coinPower":35,"levelUpCost":1200,"ID":4,"level":9,"isLive":true,)"
+    R"("isLock":false,"isPoison":true,"isSpace":true,"isSleep":true,"remainTime":0.1,"poisonTime":7.25,)"
+    R"("data":{"level":9,"levelCost":1200,"coinPower":35,"coolTime":4.0}}],)"
+    R"("skillList":[{"cooltime":2.25,"levelLock":40,"levelUpCost":9000,"power":14,"skilltime":0.5,)"
+    R"("ID":1,"level":12,"remainTime":0.33333334,)"
+    R"("data":{"level":12,"levelCost":9000,"power":14,"time":0.5,"coolTime":2.25,"levelLock":40}}],)"
+    R"("costumeList":[{"ID":2,"isEquip":true,"isBuy":true}],)"
+    R"("fieldList":[{"ID":3,"isClear":true,"isHere":true,"isLock":false}],)"
+    R"("buildList":[{"ID":5,"level":7,"remainTime":40.5}],)"
+    R"("albumList":[{"ID":20,"isComplete":true,"isReward":true}],)"
+    R"("achievement":[{"Id":"14","isComplete":true,"isReward":true,"kind":"EVENT_BOMB_10"}],)"
+    R"("statistics":{"TotalCoin":"98765432109876543210",)"
+    R"("TotalGetRuby":1,"TotalContract":2,"TotalRebirth":3,"TotalNewsPaper":4,"TotalGiftBox":5,)"
+    R"("TotalRich":6,"TotalLuckyBus":7,"TotalThief":8,"TotalLotto":9,"TotalCat":10,"TotalBoost":11,)"
+    R"("TotalFever":12,"TotalPoison":13,"TotalBomb":14,)"
+    R"("TopCombo":15,"TopLevel":16,"CoinPerSec":"-9007199254740993","StartTime":1710000000.5,)"
+    R"("TotalPlayTime":0.30000000000000004,"LastSave":1710072000.75,"LoginCount":21}})";
+
+TEST(SaveDocumentTest, AFullRecordIsWrittenByteForByte) {
+  const std::string text = SaveDocument::Write(FullRecord());
+  EXPECT_EQ(text, kFullDocument);
+  // Reading misses nothing the writer wrote.
+  EXPECT_EQ(SaveDocument::Write(SaveDocument::Read(text)), text);
+}
+
 TEST(SaveDocumentTest, WritesCompactMembersInOrder) {
   SaveData d;
   d.clientVersion = 0.1f;
@@ -114,6 +233,30 @@ TEST(SaveDocumentTest, ReadsLeniently) {
   EXPECT_EQ(d.statistics.TopLevel, 1);
 }
 
+TEST(SaveDocumentTest, EveryLevelSkipsUnknownMembersAndKeepsDefaultsForMissingOrNullOnes) {
+  const SaveData read = SaveDocument::Read(
+      R"({"later":[1],"ruby":null,"homeName":null,"buffList":[{"later":{},"ID":null,"cooltime":null}],)"
+      R"("allyList":[{"later":1,"data":{"later":1,"level":null}}],"skillList":[{"data":null}],)"
+      R"("costumeList":[{"later":1}],"fieldList":[{"isLock":null,"later":1}],"buildList":[{}],)"
+      R"("albumList":[{"later":"x"}],"achievement":[{"later":1,"kind":null}],)"
+      R"("statistics":{"later":1,"TopLevel":null,"TotalCoin":null}})");
+  SaveData defaults;
+  Append(defaults.buffList, rusket::Skill{});
+  Append(defaults.allyList, rusket::Ally{});
+  Append(defaults.skillList, rusket::Skill{});
+  Append(defaults.costumeList, rusket::Costume{});
+  Append(defaults.fieldList, rusket::Field{});
+  Append(defaults.buildList, rusket::Build{});
+  Append(defaults.albumList, rusket::Album{});
+  Append(defaults.achievement, rusket::Achievement{});
+  EXPECT_EQ(SaveDocument::Write(read), SaveDocument::Write(defaults));
+
+  EXPECT_EQ(SaveDocument::Write(SaveDocument::Read("{}")), SaveDocument::Write(SaveData{}));
+  // A null list or object leaves what the record starts with.
+  EXPECT_EQ(SaveDocument::Write(SaveDocument::Read(R"({"allyList":null,"statistics":null})")),
+            SaveDocument::Write(SaveData{}));
+}
+
 TEST(SaveDocumentTest, RefusesWhatIsNotASaveDocument) {
   struct Case {
     const char* text;
@@ -136,6 +279,18 @@ TEST(SaveDocumentTest, RefusesWhatIsNotASaveDocument) {
            Case{R"({"achievement":[{"kind":20}]})", "achievement[0].kind"},
            Case{R"({"statistics":{"TotalCoin":"12x"}})", "statistics.TotalCoin"},
            Case{R"({"skillList":[{"data":{"power":[]}}]})", "skillList[0].data.power"},
+           Case{R"({"homeName":{}})", "homeName: expected a text"},
+           Case{R"({"statistics":[]})", "statistics: expected an object"},
+           Case{R"({"statistics":{"LastSave":true}})", "statistics.LastSave: expected a number"},
+           Case{R"({"buffList":[{"cooltime":"fast"}]})", "buffList[0].cooltime: expected a number"},
+           Case{R"({"skillList":[{"data":7}]})", "skillList[0].data: expected an object"},
+           Case{R"({"allyList":[{"data":{"coolTime":{}}}]})", "allyList[0].data.coolTime"},
+           Case{R"({"allyList":[{"isSleep":0}]})", "allyList[0].isSleep: expected true or false"},
+           Case{R"({"costumeList":[{"isBuy":1}]})", "costumeList[0].isBuy"},
+           Case{R"({"fieldList":[{},{"isLock":"no"}]})", "fieldList[1].isLock"},
+           Case{R"({"buildList":[{"remainTime":[]}]})", "buildList[0].remainTime"},
+           Case{R"({"albumList":[{"isReward":null},{"isReward":2}]})", "albumList[1].isReward"},
+           Case{R"({"achievement":[{"isComplete":"true"}]})", "achievement[0].isComplete"},
        }) {
     try {
       SaveDocument::Read(c.text);

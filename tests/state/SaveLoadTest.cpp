@@ -178,6 +178,56 @@ TEST_F(SaveLoadTest, SoundSwitchesApplyAtOnceAndPersist) {
   EXPECT_EQ(engine.Sound().MusicVolume(), 0.5f);
 }
 
+TEST_F(SaveLoadTest, EverySavedValueSurvivesASaveAndALoad) {
+  record.Load();
+  record.homeName = "Sunnyside";
+  record.ruby = 1;
+  record.coin = 2;
+  record.contract = 3;
+  record.rebirthPoint = 4;
+  record.rebirth = 5;
+  record.serverTime = 6.5;
+  record.isFBLike = true;
+  record.isReview = true;
+  record.isNoAds = true;
+  record.isNoAds1 = true;
+  record.isIntro = true;
+  record.isNotification = false;
+  record.lastUpdate = "2024031";
+  record.TotalCoin = 7;
+  record.statistics.TopCombo = 8;
+  record.isBGM(0);
+  record.Save(true);
+
+  UserData copy;
+  copy.SetList();
+  copy.Load();
+  EXPECT_EQ(copy.homeName, "Sunnyside");
+  EXPECT_EQ(copy.ruby, 1);
+  EXPECT_EQ(copy.coin, 2);
+  EXPECT_EQ(copy.contract, 3);
+  EXPECT_EQ(copy.rebirthPoint, 4);
+  EXPECT_EQ(copy.rebirth, 5);
+  EXPECT_EQ(copy.serverTime, 6.5);
+  EXPECT_TRUE(copy.isFBLike);
+  EXPECT_TRUE(copy.isReview);
+  EXPECT_TRUE(copy.isNoAds);
+  EXPECT_TRUE(copy.isNoAds1);
+  EXPECT_TRUE(copy.isIntro);
+  EXPECT_FALSE(copy.isNotification);
+  EXPECT_EQ(copy.lastUpdate, "2024031");
+  EXPECT_EQ(copy.TotalCoin, rusket::BigInteger(7));
+  EXPECT_EQ(copy.statistics.TopCombo, 8);
+  EXPECT_EQ(copy.isBGM(), 0);
+  // The sound switches live in the preferences; the document carries a copy of them.
+  EXPECT_EQ(Stored()["isBGM"], 0);
+  EXPECT_EQ(Stored()["isSFX"], 1);
+  // The record keeps no combo, play time or income rate of its own: the document has them as 0.
+  EXPECT_EQ(Stored()["cps"], 0);
+  EXPECT_EQ(Stored()["combo"], 0);
+  EXPECT_EQ(Stored()["playTime"], 0.0);
+}
+
 TEST_F(SaveLoadTest, MidGameRecordRoundTrips) {
   record.Load();
   record.homeName = "Sunny \"Side\" \xED\x95\x9C";  // quotes and Korean

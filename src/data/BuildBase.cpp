@@ -18,6 +18,33 @@ BuildBase::BuildBase(int id, bool isShow, int coinPower, int cooltime, PRICE_KIN
       detailKey(std::move(detailKey)),
       _cooltime(cooltime) {}
 
+BuildBase BuildBase::Home() {
+  return BuildBase(0, true, 0, 0, PRICE_KIND::CONTRACT, 1, "", "", "Name_Build0_Detail",
+                   "Name_Build0_Detail");
+}
+
+int BuildBase::LevelForPower(int id, int level) {
+  switch (id) {
+    case 1:
+    case 4:
+    case 11:
+      return level;
+    case 2:
+      return 3 * level;
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+      return 20 * level;
+    case 5:
+      return 10000 * level;
+    default:
+      return 1;
+  }
+}
+
 int BuildBase::CooltimeWithCut(int cutPercent) const {
   const float cut = static_cast<float>(cutPercent) * 0.01f * static_cast<float>(_cooltime);
   return _cooltime - static_cast<int>(std::ceil(cut));

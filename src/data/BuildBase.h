@@ -15,6 +15,12 @@ class BuildBase {
   BuildBase(int id, bool isShow, int coinPower, int cooltime, PRICE_KIND priceKind, int priceValue,
             std::string iconName, std::string buildName, std::string nameKey, std::string detailKey);
 
+  /// The home (ID 0): the catalogue's first entry, which the building table does not hold.
+  static BuildBase Home();
+  /// Strength the building `id` lends at `level`: its level times its weight (1 for an ID
+  /// outside the catalogue, whatever the level).
+  static int LevelForPower(int id, int level);
+
   /// The authored interval cut by `cutPercent` percent, the cut rounded up in single precision
   /// (building 11 lends its level as the cut): 95 s cut by 10 % gives 85 s.
   int CooltimeWithCut(int cutPercent) const;

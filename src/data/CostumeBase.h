@@ -25,6 +25,9 @@ class CostumeBase {
         nameKey(std::move(nameKey)),
         detailKey(std::move(detailKey)) {}
 
+  /// The factor the costume `id` lends the belt's bonus targets while worn; 2 without one.
+  static int Bonus(int id);
+
   int ID = 0;
   int index = 0;  // display order; names the list row
   PRICE_KIND priceKind = PRICE_KIND::COIN;

@@ -16,6 +16,15 @@ StoreBase::StoreBase(int id, KIND kind, int count, PRICE_KIND price_kind, int pr
       priceValue(price),
       iconName(std::move(iconName)) {}
 
+std::vector<StoreBase> StoreBase::RubyItems() {
+  return {
+      StoreBase(10, KIND::Coin, 0, PRICE_KIND::RUBY, 100, "pic_shop_coin"),
+      StoreBase(11, KIND::Skill1, 300, PRICE_KIND::RUBY, 30, "pic_skill_auto"),
+      StoreBase(12, KIND::Skill2, 0, PRICE_KIND::RUBY, 30, "pic_shop_reset"),
+      StoreBase(13, KIND::Skill3, 10800, PRICE_KIND::RUBY, 30, "pic_skill_thiefstop"),
+  };
+}
+
 const std::string& StoreBase::GetSKU() const {
 #if defined(__APPLE__) && TARGET_OS_IOS
   return iOS_ID;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Enum.h"
 
@@ -15,6 +16,9 @@ class StoreBase {
 
   StoreBase() = default;
   StoreBase(int id, KIND kind, int count, PRICE_KIND price_kind, int price, std::string iconName);
+
+  /// The fixed items sold for rubies (IDs 10 to 13), which the store table does not hold.
+  static std::vector<StoreBase> RubyItems();
 
   /// The product identifier of the running platform's store.
   const std::string& GetSKU() const;

@@ -15,8 +15,8 @@
 #include "engine/Enum.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "data/AlbumBase.h"
 #include "keys/GameManagerKeys.h"
-#include "state/AlbumBase.h"
 #include "ui/PopupList.h"
 
 namespace rk {

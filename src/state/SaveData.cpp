@@ -104,68 +104,32 @@ void SaveData::CopyAlbum(const RecordList<Album>& from, RecordList<Album>& to) {
   CopyAll(from, to);
 }
 
+void SaveData::MergeLists(RecordLists& from, RecordLists& to) {
+  CopyAchievement(from.achievement, to.achievement);
+  CopyBuff(from.buffList, to.buffList);
+  CopyAlly(from.allyList, to.allyList);
+  CopySkill(from.skillList, to.skillList);
+  CopyCostume(from.costumeList, to.costumeList);
+  CopyField(from.fieldList, to.fieldList);
+  CopyBuild(from.buildList, to.buildList);
+  CopyAlbum(from.albumList, to.albumList);
+  to.statistics = from.statistics.Clone();
+}
+
 void SaveData::CopyFrom(UserData& record) {
-  homeName = record.homeName;
-  ruby = record.ruby;
-  coin = record.coin;
-  contract = record.contract;
-  rebirth = record.rebirth;
-  rebirthPoint = record.rebirthPoint;
-  serverTime = record.serverTime;
-  isFBLike = record.isFBLike;
-  isReview = record.isReview;
-  isNoAds = record.isNoAds;
-  isNoAds1 = record.isNoAds1;
-  isNotification = record.isNotification;
-  isIntro = record.isIntro;
-  lastUpdate = record.lastUpdate;
-  clientVersion = record.clientVersion;
+  static_cast<RecordValues&>(*this) = record;
   isBGM = record.isBGM();
   isSFX = record.isSFX();
-
-  CopyAchievement(record.achievement, achievement);
-  CopyBuff(record.buffList, buffList);
-  CopyAlly(record.allyList, allyList);
-  CopySkill(record.skillList, skillList);
-  CopyCostume(record.costumeList, costumeList);
-  CopyField(record.fieldList, fieldList);
-  CopyBuild(record.buildList, buildList);
-  CopyAlbum(record.albumList, albumList);
-
-  statistics = record.statistics.Clone();
+  MergeLists(record, *this);
   statistics.TotalCoin = record.TotalCoin.ToString();
 }
 
 void SaveData::CopyTo(UserData& record) {
-  record.homeName = homeName;
-  record.ruby = ruby;
-  record.coin = coin;
+  static_cast<RecordValues&>(record) = *this;
   record.isBGM(isBGM);
   record.isSFX(isSFX);
-  record.contract = contract;
-  record.rebirth = rebirth;
-  record.rebirthPoint = rebirthPoint;
-  record.lastUpdate = lastUpdate;
-  record.serverTime = serverTime;
-  record.isFBLike = isFBLike;
-  record.isReview = isReview;
-  record.isNoAds = isNoAds;
-  record.isNoAds1 = isNoAds1;
-  record.isNotification = isNotification;
-  record.isIntro = isIntro;
-  record.clientVersion = clientVersion;
-
-  CopyAchievement(achievement, record.achievement);
-  CopyBuff(buffList, record.buffList);
-  CopyAlly(allyList, record.allyList);
-  CopySkill(skillList, record.skillList);
+  MergeLists(*this, record);
   record.skill = nullptr;
-  CopyCostume(costumeList, record.costumeList);
-  CopyField(fieldList, record.fieldList);
-  CopyBuild(buildList, record.buildList);
-  CopyAlbum(albumList, record.albumList);
-
-  record.statistics = statistics.Clone();
   record.TotalCoin = BigInteger::Parse(statistics.TotalCoin).value_or(BigInteger{});
 }
 

@@ -4,20 +4,14 @@
 // the balance tables with the saved levels laid over them, so an older save still loads.
 
 #include <cstdint>
-#include <string>
 
-#include "state/Achievement.h"
-#include "state/Ally.h"
-#include "state/OwnedItems.h"
-#include "state/RecordList.h"
-#include "state/Skill.h"
-#include "state/Statistics.h"
+#include "state/RecordFields.h"
 
 namespace rusket {
 
 class UserData;
 
-class SaveData {
+class SaveData : public RecordValues, public RecordLists {
  public:
   SaveData() = default;
   SaveData(SaveData&&) = default;
@@ -37,36 +31,16 @@ class SaveData {
   /// An empty `from` leaves `to` as it is; otherwise every Id of `from` is normalised in place.
   static void CopyAchievement(RecordList<Achievement>& from, RecordList<Achievement>& to);
   static void CopyAlbum(const RecordList<Album>& from, RecordList<Album>& to);
+  /// Every list's merge, and the counters copied.
+  static void MergeLists(RecordLists& from, RecordLists& to);
 
-  std::string homeName;
-  int ruby = 0;
-  std::int64_t coin = 0;
-  int contract = 0;
-  int rebirth = 0;
-  int rebirthPoint = 0;
-  float clientVersion = 0;
-  double serverTime = 0;
-  bool isFBLike = false;
-  bool isReview = false;
-  bool isNoAds = false;
-  bool isNoAds1 = false;
-  bool isNotification = true;
-  bool isIntro = false;
+  // Held by the document only: the sound switches live in the preferences, and the record
+  // keeps no income rate, combo or play time of its own (they are written as 0).
   std::int64_t cps = 0;
   int combo = 0;
   double playTime = 0;
-  std::string lastUpdate;
   int isBGM = 1;
   int isSFX = 1;
-  RecordList<Skill> buffList;
-  RecordList<Ally> allyList;
-  RecordList<Skill> skillList;
-  RecordList<Costume> costumeList;
-  RecordList<Field> fieldList;
-  RecordList<Build> buildList;
-  RecordList<Album> albumList;
-  RecordList<Achievement> achievement;
-  Statistics statistics;
 };
 
 }  // namespace rusket

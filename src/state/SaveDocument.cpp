@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <type_traits>
 
 #include "state/BigInteger.h"
 
@@ -119,112 +119,6 @@ class Writer {
   std::string& out_;
   bool comma_ = false;
 };
-
-void WriteSkill(Writer& w, const Skill& s) {
-  w.Begin('{');
-  w.Key("cooltime").Float(s.cooltime());
-  w.Key("levelLock").Int(s.levelLock());
-  w.Key("levelUpCost").Int(s.levelUpCost());
-  w.Key("power").Int(s.power());
-  w.Key("skilltime").Float(s.skilltime());
-  w.Key("ID").Int(s.ID);
-  w.Key("level").Int(s.level);
-  w.Key("remainTime").Float(s.remainTime);
-  w.Key("data").Begin('{');
-  w.Key("level").Int(s.data.level);
-  w.Key("levelCost").Int(s.data.levelCost);
-  w.Key("power").Int(s.data.power);
-  w.Key("time").Float(s.data.time);
-  w.Key("coolTime").Float(s.data.coolTime);
-  w.Key("levelLock").Int(s.data.levelLock);
-  w.End('}').End('}');
-}
-
-void WriteAlly(Writer& w, const Ally& a) {
-  w.Begin('{');
-  w.Key("cooltime").Float(a.cooltime());
-  w.Key("coinPower").Int(a.coinPower());
-  w.Key("levelUpCost").Int(a.levelUpCost());
-  w.Key("ID").Int(a.ID);
-  w.Key("level").Int(a.level);
-  w.Key("isLive").Bool(a.isLive);
-  w.Key("isLock").Bool(a.isLock);
-  w.Key("isPoison").Bool(a.isPoison);
-  w.Key("isSpace").Bool(a.isSpace);
-  w.Key("isSleep").Bool(a.isSleep);
-  w.Key("remainTime").Float(a.remainTime);
-  w.Key("poisonTime").Float(a.poisonTime);
-  w.Key("data").Begin('{');
-  w.Key("level").Int(a.data.level);
-  w.Key("levelCost").Int(a.data.levelCost);
-  w.Key("coinPower").Int(a.data.coinPower);
-  w.Key("coolTime").Float(a.data.coolTime);
-  w.End('}').End('}');
-}
-
-void WriteCostume(Writer& w, const Costume& c) {
-  w.Begin('{').Key("ID").Int(c.ID).Key("isEquip").Bool(c.isEquip).Key("isBuy").Bool(c.isBuy).End('}');
-}
-
-void WriteField(Writer& w, const Field& f) {
-  w.Begin('{').Key("ID").Int(f.ID).Key("isClear").Bool(f.isClear).Key("isHere").Bool(f.isHere);
-  w.Key("isLock").Bool(f.isLock).End('}');
-}
-
-void WriteBuild(Writer& w, const Build& b) {
-  w.Begin('{').Key("ID").Int(b.ID).Key("level").Int(b.level).Key("remainTime").Float(b.remainTime).End('}');
-}
-
-void WriteAlbum(Writer& w, const Album& a) {
-  w.Begin('{')
-      .Key("ID")
-      .Int(a.ID)
-      .Key("isComplete")
-      .Bool(a.isComplete)
-      .Key("isReward")
-      .Bool(a.isReward)
-      .End('}');
-}
-
-void WriteAchievement(Writer& w, const Achievement& a) {
-  w.Begin('{').Key("Id").String(a.Id).Key("isComplete").Bool(a.isComplete).Key("isReward").Bool(a.isReward);
-  w.Key("kind").String(rk::EnumText(a.kind)).End('}');
-}
-
-void WriteStatistics(Writer& w, const Statistics& s) {
-  w.Begin('{');
-  w.Key("TotalCoin").String(s.TotalCoin);
-  w.Key("TotalGetRuby").Int(s.TotalGetRuby);
-  w.Key("TotalContract").Int(s.TotalContract);
-  w.Key("TotalRebirth").Int(s.TotalRebirth);
-  w.Key("TotalNewsPaper").Int(s.TotalNewsPaper);
-  w.Key("TotalGiftBox").Int(s.TotalGiftBox);
-  w.Key("TotalRich").Int(s.TotalRich);
-  w.Key("TotalLuckyBus").Int(s.TotalLuckyBus);
-  w.Key("TotalThief").Int(s.TotalThief);
-  w.Key("TotalLotto").Int(s.TotalLotto);
-  w.Key("TotalCat").Int(s.TotalCat);
-  w.Key("TotalBoost").Int(s.TotalBoost);
-  w.Key("TotalFever").Int(s.TotalFever);
-  w.Key("TotalPoison").Int(s.TotalPoison);
-  w.Key("TotalBomb").Int(s.TotalBomb);
-  w.Key("TopCombo").Int(s.TopCombo);
-  w.Key("TopLevel").Int(s.TopLevel);
-  w.Key("CoinPerSec").Int64(s.CoinPerSec);
-  w.Key("StartTime").Double(s.StartTime);
-  w.Key("TotalPlayTime").Double(s.TotalPlayTime);
-  w.Key("LastSave").Double(s.LastSave);
-  w.Key("LoginCount").Int(s.LoginCount);
-  w.End('}');
-}
-
-template <typename T>
-void WriteList(Writer& w, std::string_view name, const RecordList<T>& list,
-               void (*write)(Writer&, const T&)) {
-  w.Key(name).Begin('[');
-  for (const auto& r : list) write(w, *r);
-  w.End(']');
-}
 
 // ---------------------------------------------------------------- reading
 
@@ -347,148 +241,6 @@ void ReadKind(const Json& v, ACHIEVEMENT_KIND& out, const Path& at) {
   Fail(at, "a mission kind", v);
 }
 
-/// Member readers of one record type, by member name.
-template <typename T>
-using Members = std::unordered_map<std::string_view, std::function<void(const Json&, T&, const Path&)>>;
-
-template <typename T>
-void ReadObject(const Json& v, T& out, const Members<T>& members, const Path& at) {
-  if (v.is_null()) return;
-  if (!v.is_object()) Fail(at, "an object", v);
-  for (const auto& [name, value] : v.items()) {
-    const auto it = members.find(name);
-    if (it != members.end()) it->second(value, out, Path(&at, it->first));
-  }
-}
-
-template <typename T>
-void ReadList(const Json& v, RecordList<T>& out, const Members<T>& members, const Path& at) {
-  if (v.is_null()) return;
-  if (!v.is_array()) Fail(at, "a list", v);
-  out.clear();
-  int index = 0;
-  for (const Json& item : v) {
-    T record{};
-    ReadObject(item, record, members, Path(&at, {}, index++));
-    Append(out, std::move(record));
-  }
-}
-
-// Member tables: the name of each member and how to read it into its record.
-#define RK_FIELD(Type, name, reader)                                             \
-  {                                                                              \
-#name, [](const Json& v, Type& r, const Path& at) { reader(v, r.name, at); } \
-  }
-#define RK_PROPERTY(Type, name, ValueType, reader)          \
-  {                                                         \
-#name, [](const Json& v, Type& r, const Path& at) {       \
-      ValueType value = r.name();                             \
-      reader(v, value, at);                                   \
-      r.name(value);                                          \
-    } \
-  }
-
-const Members<SkillData>& SkillDataMembers() {
-  static const Members<SkillData> m = {
-      RK_FIELD(SkillData, level, ReadInteger), RK_FIELD(SkillData, levelCost, ReadInteger),
-      RK_FIELD(SkillData, power, ReadInteger), RK_FIELD(SkillData, time, ReadReal),
-      RK_FIELD(SkillData, coolTime, ReadReal), RK_FIELD(SkillData, levelLock, ReadInteger),
-  };
-  return m;
-}
-
-const Members<Skill>& SkillMembers() {
-  static const Members<Skill> m = {
-      RK_PROPERTY(Skill, cooltime, float, ReadReal),
-      RK_PROPERTY(Skill, levelLock, int, ReadInteger),
-      RK_PROPERTY(Skill, levelUpCost, int, ReadInteger),
-      RK_PROPERTY(Skill, power, int, ReadInteger),
-      RK_PROPERTY(Skill, skilltime, float, ReadReal),
-      RK_FIELD(Skill, ID, ReadInteger),
-      RK_FIELD(Skill, level, ReadInteger),
-      RK_FIELD(Skill, remainTime, ReadReal),
-      {"data",
-       [](const Json& v, Skill& r, const Path& at) { ReadObject(v, r.data, SkillDataMembers(), at); }},
-  };
-  return m;
-}
-
-const Members<UnitData>& UnitDataMembers() {
-  static const Members<UnitData> m = {
-      RK_FIELD(UnitData, level, ReadInteger),
-      RK_FIELD(UnitData, levelCost, ReadInteger),
-      RK_FIELD(UnitData, coinPower, ReadInteger),
-      RK_FIELD(UnitData, coolTime, ReadReal),
-  };
-  return m;
-}
-
-const Members<Ally>& AllyMembers() {
-  static const Members<Ally> m = {
-      RK_PROPERTY(Ally, cooltime, float, ReadReal),
-      RK_PROPERTY(Ally, coinPower, int, ReadInteger),
-      RK_PROPERTY(Ally, levelUpCost, int, ReadInteger),
-      RK_FIELD(Ally, ID, ReadInteger),
-      RK_FIELD(Ally, level, ReadInteger),
-      RK_FIELD(Ally, isLive, ReadBool),
-      RK_FIELD(Ally, isLock, ReadBool),
-      RK_FIELD(Ally, isPoison, ReadBool),
-      RK_FIELD(Ally, isSpace, ReadBool),
-      RK_FIELD(Ally, isSleep, ReadBool),
-      RK_FIELD(Ally, remainTime, ReadReal),
-      RK_FIELD(Ally, poisonTime, ReadReal),
-      {"data", [](const Json& v, Ally& r, const Path& at) { ReadObject(v, r.data, UnitDataMembers(), at); }},
-  };
-  return m;
-}
-
-const Members<Costume>& CostumeMembers() {
-  static const Members<Costume> m = {
-      RK_FIELD(Costume, ID, ReadInteger),
-      RK_FIELD(Costume, isEquip, ReadBool),
-      RK_FIELD(Costume, isBuy, ReadBool),
-  };
-  return m;
-}
-
-const Members<Field>& FieldMembers() {
-  static const Members<Field> m = {
-      RK_FIELD(Field, ID, ReadInteger),
-      RK_FIELD(Field, isClear, ReadBool),
-      RK_FIELD(Field, isHere, ReadBool),
-      RK_FIELD(Field, isLock, ReadBool),
-  };
-  return m;
-}
-
-const Members<Build>& BuildMembers() {
-  static const Members<Build> m = {
-      RK_FIELD(Build, ID, ReadInteger),
-      RK_FIELD(Build, level, ReadInteger),
-      RK_FIELD(Build, remainTime, ReadReal),
-  };
-  return m;
-}
-
-const Members<Album>& AlbumMembers() {
-  static const Members<Album> m = {
-      RK_FIELD(Album, ID, ReadInteger),
-      RK_FIELD(Album, isComplete, ReadBool),
-      RK_FIELD(Album, isReward, ReadBool),
-  };
-  return m;
-}
-
-const Members<Achievement>& AchievementMembers() {
-  static const Members<Achievement> m = {
-      RK_FIELD(Achievement, Id, ReadString),
-      RK_FIELD(Achievement, isComplete, ReadBool),
-      RK_FIELD(Achievement, isReward, ReadBool),
-      RK_FIELD(Achievement, kind, ReadKind),
-  };
-  return m;
-}
-
 void ReadTotalCoin(const Json& v, std::string& out, const Path& at) {
   std::string text = out;
   ReadString(v, text, at);
@@ -496,78 +248,298 @@ void ReadTotalCoin(const Json& v, std::string& out, const Path& at) {
   out = text;
 }
 
-const Members<Statistics>& StatisticsMembers() {
-  static const Members<Statistics> m = {
-      {"TotalCoin", [](const Json& v, Statistics& r, const Path& at) { ReadTotalCoin(v, r.TotalCoin, at); }},
-      RK_FIELD(Statistics, TotalGetRuby, ReadInteger),
-      RK_FIELD(Statistics, TotalContract, ReadInteger),
-      RK_FIELD(Statistics, TotalRebirth, ReadInteger),
-      RK_FIELD(Statistics, TotalNewsPaper, ReadInteger),
-      RK_FIELD(Statistics, TotalGiftBox, ReadInteger),
-      RK_FIELD(Statistics, TotalRich, ReadInteger),
-      RK_FIELD(Statistics, TotalLuckyBus, ReadInteger),
-      RK_FIELD(Statistics, TotalThief, ReadInteger),
-      RK_FIELD(Statistics, TotalLotto, ReadInteger),
-      RK_FIELD(Statistics, TotalCat, ReadInteger),
-      RK_FIELD(Statistics, TotalBoost, ReadInteger),
-      RK_FIELD(Statistics, TotalFever, ReadInteger),
-      RK_FIELD(Statistics, TotalPoison, ReadInteger),
-      RK_FIELD(Statistics, TotalBomb, ReadInteger),
-      RK_FIELD(Statistics, TopCombo, ReadInteger),
-      RK_FIELD(Statistics, TopLevel, ReadInteger),
-      RK_FIELD(Statistics, CoinPerSec, ReadInteger),
-      RK_FIELD(Statistics, StartTime, ReadReal),
-      RK_FIELD(Statistics, TotalPlayTime, ReadReal),
-      RK_FIELD(Statistics, LastSave, ReadReal),
-      RK_FIELD(Statistics, LoginCount, ReadInteger),
-  };
-  return m;
-}
+// ---------------------------------------------------------------- member tables
 
-#define RK_LIST(name, members)                                                                    \
-  {                                                                                               \
-#name, [](const Json& v, SaveData& r, const Path& at) { ReadList(v, r.name, members(), at); } \
+/// One member of a record type: its name in the document, and how it is written and read.
+template <typename T>
+struct Member {
+  std::string_view name;
+  void (*write)(Writer&, const T&);
+  void (*read)(const Json&, T&, const Path&);
+};
+
+/// The members of a record type in document order; specialised below for every type saved.
+template <typename T>
+struct Schema;
+
+template <typename T>
+struct IsRecordList : std::false_type {};
+template <typename T>
+struct IsRecordList<RecordList<T>> : std::true_type {};
+
+template <typename T>
+void WriteObject(Writer& w, const T& record);
+template <typename T>
+void ReadObject(const Json& v, T& out, const Path& at);
+template <typename T>
+void ReadList(const Json& v, RecordList<T>& out, const Path& at);
+
+/// A value by its type: the type decides the JSON form, so a member line names no writer or reader.
+template <typename V>
+void WriteValue(Writer& w, const V& v) {
+  if constexpr (std::is_same_v<V, bool>) {
+    w.Bool(v);
+  } else if constexpr (std::is_same_v<V, int>) {
+    w.Int(v);
+  } else if constexpr (std::is_same_v<V, std::int64_t>) {
+    w.Int64(v);
+  } else if constexpr (std::is_same_v<V, float>) {
+    w.Float(v);
+  } else if constexpr (std::is_same_v<V, double>) {
+    w.Double(v);
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    w.String(v);
+  } else if constexpr (std::is_same_v<V, ACHIEVEMENT_KIND>) {
+    w.String(rk::EnumText(v));
+  } else if constexpr (IsRecordList<V>::value) {
+    w.Begin('[');
+    for (const auto& r : v) WriteObject(w, *r);
+    w.End(']');
+  } else {
+    WriteObject(w, v);
   }
-
-const Members<SaveData>& SaveDataMembers() {
-  static const Members<SaveData> m = {
-      RK_FIELD(SaveData, homeName, ReadString),
-      RK_FIELD(SaveData, ruby, ReadInteger),
-      RK_FIELD(SaveData, coin, ReadInteger),
-      RK_FIELD(SaveData, contract, ReadInteger),
-      RK_FIELD(SaveData, rebirth, ReadInteger),
-      RK_FIELD(SaveData, rebirthPoint, ReadInteger),
-      RK_FIELD(SaveData, clientVersion, ReadReal),
-      RK_FIELD(SaveData, serverTime, ReadReal),
-      RK_FIELD(SaveData, isFBLike, ReadBool),
-      RK_FIELD(SaveData, isReview, ReadBool),
-      RK_FIELD(SaveData, isNoAds, ReadBool),
-      RK_FIELD(SaveData, isNoAds1, ReadBool),
-      RK_FIELD(SaveData, isNotification, ReadBool),
-      RK_FIELD(SaveData, isIntro, ReadBool),
-      RK_FIELD(SaveData, cps, ReadInteger),
-      RK_FIELD(SaveData, combo, ReadInteger),
-      RK_FIELD(SaveData, playTime, ReadReal),
-      RK_FIELD(SaveData, lastUpdate, ReadString),
-      RK_FIELD(SaveData, isBGM, ReadInteger),
-      RK_FIELD(SaveData, isSFX, ReadInteger),
-      RK_LIST(buffList, SkillMembers),
-      RK_LIST(allyList, AllyMembers),
-      RK_LIST(skillList, SkillMembers),
-      RK_LIST(costumeList, CostumeMembers),
-      RK_LIST(fieldList, FieldMembers),
-      RK_LIST(buildList, BuildMembers),
-      RK_LIST(albumList, AlbumMembers),
-      RK_LIST(achievement, AchievementMembers),
-      {"statistics", [](const Json& v, SaveData& r,
-                        const Path& at) { ReadObject(v, r.statistics, StatisticsMembers(), at); }},
-  };
-  return m;
 }
+
+template <typename V>
+void ReadValue(const Json& j, V& v, const Path& at) {
+  if constexpr (std::is_same_v<V, bool>) {
+    ReadBool(j, v, at);
+  } else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, std::int64_t>) {
+    ReadInteger(j, v, at);
+  } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
+    ReadReal(j, v, at);
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    ReadString(j, v, at);
+  } else if constexpr (std::is_same_v<V, ACHIEVEMENT_KIND>) {
+    ReadKind(j, v, at);
+  } else if constexpr (IsRecordList<V>::value) {
+    ReadList(j, v, at);
+  } else {
+    ReadObject(j, v, at);
+  }
+}
+
+/// A data member `P` of `T` (or of a base of `T`).
+template <typename T, auto P>
+constexpr Member<T> DataMember(std::string_view name) {
+  return {name, [](Writer& w, const T& r) { WriteValue(w, r.*P); },
+          [](const Json& v, T& r, const Path& at) { ReadValue(v, r.*P, at); }};
+}
+
+/// A value of `T` reached through a getter and a setter of the same name.
+template <typename T, typename V, V (T::*Get)() const, void (T::*Set)(V)>
+constexpr Member<T> PropertyMember(std::string_view name) {
+  return {name, [](Writer& w, const T& r) { WriteValue(w, (r.*Get)()); },
+          [](const Json& v, T& r, const Path& at) {
+            V value = (r.*Get)();
+            ReadValue(v, value, at);
+            (r.*Set)(value);
+          }};
+}
+
+#define RK_FIELD(Type, name) DataMember<Type, &Type::name>(#name)
+#define RK_PROPERTY(Type, name, V) PropertyMember<Type, V, &Type::name, &Type::name>(#name)
+
+template <>
+struct Schema<SkillData> {
+  static constexpr Member<SkillData> members[] = {
+      RK_FIELD(SkillData, level), RK_FIELD(SkillData, levelCost), RK_FIELD(SkillData, power),
+      RK_FIELD(SkillData, time),  RK_FIELD(SkillData, coolTime),  RK_FIELD(SkillData, levelLock),
+  };
+};
+
+template <>
+struct Schema<Skill> {
+  // The getters repeat `data` ahead of it, as older documents have them.
+  static constexpr Member<Skill> members[] = {
+      RK_PROPERTY(Skill, cooltime, float),
+      RK_PROPERTY(Skill, levelLock, int),
+      RK_PROPERTY(Skill, levelUpCost, int),
+      RK_PROPERTY(Skill, power, int),
+      RK_PROPERTY(Skill, skilltime, float),
+      RK_FIELD(Skill, ID),
+      RK_FIELD(Skill, level),
+      RK_FIELD(Skill, remainTime),
+      RK_FIELD(Skill, data),
+  };
+};
+
+template <>
+struct Schema<UnitData> {
+  static constexpr Member<UnitData> members[] = {
+      RK_FIELD(UnitData, level),
+      RK_FIELD(UnitData, levelCost),
+      RK_FIELD(UnitData, coinPower),
+      RK_FIELD(UnitData, coolTime),
+  };
+};
+
+template <>
+struct Schema<Ally> {
+  static constexpr Member<Ally> members[] = {
+      RK_PROPERTY(Ally, cooltime, float),
+      RK_PROPERTY(Ally, coinPower, int),
+      RK_PROPERTY(Ally, levelUpCost, int),
+      RK_FIELD(Ally, ID),
+      RK_FIELD(Ally, level),
+      RK_FIELD(Ally, isLive),
+      RK_FIELD(Ally, isLock),
+      RK_FIELD(Ally, isPoison),
+      RK_FIELD(Ally, isSpace),
+      RK_FIELD(Ally, isSleep),
+      RK_FIELD(Ally, remainTime),
+      RK_FIELD(Ally, poisonTime),
+      RK_FIELD(Ally, data),
+  };
+};
+
+template <>
+struct Schema<Costume> {
+  static constexpr Member<Costume> members[] = {
+      RK_FIELD(Costume, ID),
+      RK_FIELD(Costume, isEquip),
+      RK_FIELD(Costume, isBuy),
+  };
+};
+
+template <>
+struct Schema<Field> {
+  static constexpr Member<Field> members[] = {
+      RK_FIELD(Field, ID),
+      RK_FIELD(Field, isClear),
+      RK_FIELD(Field, isHere),
+      RK_FIELD(Field, isLock),
+  };
+};
+
+template <>
+struct Schema<Build> {
+  static constexpr Member<Build> members[] = {
+      RK_FIELD(Build, ID),
+      RK_FIELD(Build, level),
+      RK_FIELD(Build, remainTime),
+  };
+};
+
+template <>
+struct Schema<Album> {
+  static constexpr Member<Album> members[] = {
+      RK_FIELD(Album, ID),
+      RK_FIELD(Album, isComplete),
+      RK_FIELD(Album, isReward),
+  };
+};
+
+template <>
+struct Schema<Achievement> {
+  static constexpr Member<Achievement> members[] = {
+      RK_FIELD(Achievement, Id),
+      RK_FIELD(Achievement, isComplete),
+      RK_FIELD(Achievement, isReward),
+      RK_FIELD(Achievement, kind),
+  };
+};
+
+template <>
+struct Schema<Statistics> {
+  static constexpr Member<Statistics> members[] = {
+      // The coin total is arbitrary-precision text; one that is not a whole number is refused.
+      {"TotalCoin", [](Writer& w, const Statistics& r) { w.String(r.TotalCoin); },
+       [](const Json& v, Statistics& r, const Path& at) { ReadTotalCoin(v, r.TotalCoin, at); }},
+      RK_FIELD(Statistics, TotalGetRuby),
+      RK_FIELD(Statistics, TotalContract),
+      RK_FIELD(Statistics, TotalRebirth),
+      RK_FIELD(Statistics, TotalNewsPaper),
+      RK_FIELD(Statistics, TotalGiftBox),
+      RK_FIELD(Statistics, TotalRich),
+      RK_FIELD(Statistics, TotalLuckyBus),
+      RK_FIELD(Statistics, TotalThief),
+      RK_FIELD(Statistics, TotalLotto),
+      RK_FIELD(Statistics, TotalCat),
+      RK_FIELD(Statistics, TotalBoost),
+      RK_FIELD(Statistics, TotalFever),
+      RK_FIELD(Statistics, TotalPoison),
+      RK_FIELD(Statistics, TotalBomb),
+      RK_FIELD(Statistics, TopCombo),
+      RK_FIELD(Statistics, TopLevel),
+      RK_FIELD(Statistics, CoinPerSec),
+      RK_FIELD(Statistics, StartTime),
+      RK_FIELD(Statistics, TotalPlayTime),
+      RK_FIELD(Statistics, LastSave),
+      RK_FIELD(Statistics, LoginCount),
+  };
+};
+
+template <>
+struct Schema<SaveData> {
+  static constexpr Member<SaveData> members[] = {
+      RK_FIELD(SaveData, homeName),       RK_FIELD(SaveData, ruby),       RK_FIELD(SaveData, coin),
+      RK_FIELD(SaveData, contract),       RK_FIELD(SaveData, rebirth),    RK_FIELD(SaveData, rebirthPoint),
+      RK_FIELD(SaveData, clientVersion),  RK_FIELD(SaveData, serverTime), RK_FIELD(SaveData, isFBLike),
+      RK_FIELD(SaveData, isReview),       RK_FIELD(SaveData, isNoAds),    RK_FIELD(SaveData, isNoAds1),
+      RK_FIELD(SaveData, isNotification), RK_FIELD(SaveData, isIntro),    RK_FIELD(SaveData, cps),
+      RK_FIELD(SaveData, combo),          RK_FIELD(SaveData, playTime),   RK_FIELD(SaveData, lastUpdate),
+      RK_FIELD(SaveData, isBGM),          RK_FIELD(SaveData, isSFX),      RK_FIELD(SaveData, buffList),
+      RK_FIELD(SaveData, allyList),       RK_FIELD(SaveData, skillList),  RK_FIELD(SaveData, costumeList),
+      RK_FIELD(SaveData, fieldList),      RK_FIELD(SaveData, buildList),  RK_FIELD(SaveData, albumList),
+      RK_FIELD(SaveData, achievement),    RK_FIELD(SaveData, statistics),
+  };
+};
 
 #undef RK_FIELD
 #undef RK_PROPERTY
-#undef RK_LIST
+
+// ---------------------------------------------------------------- objects and lists
+
+template <typename T>
+void WriteObject(Writer& w, const T& record) {
+  w.Begin('{');
+  for (const Member<T>& m : Schema<T>::members) {
+    w.Key(m.name);
+    m.write(w, record);
+  }
+  w.End('}');
+}
+
+/// The member called `name`. Documents list members in table order, so the search starts just
+/// after the member found last (`next`).
+template <typename T>
+const Member<T>* FindMember(std::string_view name, std::size_t& next) {
+  const auto& members = Schema<T>::members;
+  constexpr std::size_t count = std::size(Schema<T>::members);
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::size_t i = (next + n) % count;
+    if (members[i].name == name) {
+      next = i + 1;
+      return &members[i];
+    }
+  }
+  return nullptr;
+}
+
+/// Members by name; unknown ones are skipped, missing or null ones keep what `out` holds.
+template <typename T>
+void ReadObject(const Json& v, T& out, const Path& at) {
+  if (v.is_null()) return;
+  if (!v.is_object()) Fail(at, "an object", v);
+  std::size_t next = 0;
+  for (const auto& [name, value] : v.items())
+    if (const Member<T>* m = FindMember<T>(name, next)) m->read(value, out, Path(&at, m->name));
+}
+
+/// A list replaces what `out` holds; a null one leaves it.
+template <typename T>
+void ReadList(const Json& v, RecordList<T>& out, const Path& at) {
+  if (v.is_null()) return;
+  if (!v.is_array()) Fail(at, "a list", v);
+  out.clear();
+  int index = 0;
+  for (const Json& item : v) {
+    T record{};
+    ReadObject(item, record, Path(&at, {}, index++));
+    Append(out, std::move(record));
+  }
+}
 
 }  // namespace
 
@@ -575,38 +547,7 @@ std::string SaveDocument::Write(const SaveData& d) {
   std::string out;
   out.reserve(12 * 1024);
   Writer w(out);
-  w.Begin('{');
-  w.Key("homeName").String(d.homeName);
-  w.Key("ruby").Int(d.ruby);
-  w.Key("coin").Int64(d.coin);
-  w.Key("contract").Int(d.contract);
-  w.Key("rebirth").Int(d.rebirth);
-  w.Key("rebirthPoint").Int(d.rebirthPoint);
-  w.Key("clientVersion").Float(d.clientVersion);
-  w.Key("serverTime").Double(d.serverTime);
-  w.Key("isFBLike").Bool(d.isFBLike);
-  w.Key("isReview").Bool(d.isReview);
-  w.Key("isNoAds").Bool(d.isNoAds);
-  w.Key("isNoAds1").Bool(d.isNoAds1);
-  w.Key("isNotification").Bool(d.isNotification);
-  w.Key("isIntro").Bool(d.isIntro);
-  w.Key("cps").Int64(d.cps);
-  w.Key("combo").Int(d.combo);
-  w.Key("playTime").Double(d.playTime);
-  w.Key("lastUpdate").String(d.lastUpdate);
-  w.Key("isBGM").Int(d.isBGM);
-  w.Key("isSFX").Int(d.isSFX);
-  WriteList(w, "buffList", d.buffList, WriteSkill);
-  WriteList(w, "allyList", d.allyList, WriteAlly);
-  WriteList(w, "skillList", d.skillList, WriteSkill);
-  WriteList(w, "costumeList", d.costumeList, WriteCostume);
-  WriteList(w, "fieldList", d.fieldList, WriteField);
-  WriteList(w, "buildList", d.buildList, WriteBuild);
-  WriteList(w, "albumList", d.albumList, WriteAlbum);
-  WriteList(w, "achievement", d.achievement, WriteAchievement);
-  w.Key("statistics");
-  WriteStatistics(w, d.statistics);
-  w.End('}');
+  WriteObject(w, d);
   return out;
 }
 
@@ -624,7 +565,7 @@ SaveData SaveDocument::Read(std::string_view text) {
   if (!j.is_object()) throw SaveFormatError("the save document is not a JSON object");
   SaveData data;
   const Path root(nullptr, {});
-  ReadObject(j, data, SaveDataMembers(), root);
+  ReadObject(j, data, root);
   return data;
 }
 

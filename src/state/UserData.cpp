@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "data/BalanceManager.h"
 #include "data/CSVData.h"
@@ -32,20 +33,24 @@ std::string DayText(double localSeconds) {
   return text;
 }
 
-/// Sum of the LevelCost of levels 0 to `top`, wrapping like the 32-bit sum it is.
-template <typename Lookup>
-std::uint32_t CostUpTo(Lookup lookup, int top) {
+/// The price of every entry of `list` up to the level `top` gives it (entry i at table key i; an
+/// entry it gives none is left out): the sum of the level costs from level 0, wrapping like the
+/// 32-bit sum it is.
+template <typename T, typename Cost, typename Top>
+int PriceTotal(const RecordList<T>& list, Cost cost, Top top) {
   std::uint32_t sum = 0;
-  for (int lv = 0; lv <= top; ++lv)
-    if (const auto d = lookup(lv)) sum += static_cast<std::uint32_t>(d->levelCost);
-  return sum;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const int key = static_cast<int>(i);
+    const std::optional<int> last = top(*list[i], key);
+    if (!last) continue;
+    for (int lv = 0; lv <= *last; ++lv)
+      if (const auto d = cost(key, lv)) sum += static_cast<std::uint32_t>(d->levelCost);
+  }
+  return static_cast<int>(sum);
 }
 
-std::string Numbered(const char* prefix, int n, int width = 3) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%s%0*d", prefix, width, n);
-  return text;
-}
+std::optional<SkillData> SkillCost(int key, int lv) { return BalanceManager::GetSkillData(key, lv); }
+std::optional<UnitData> AllyCost(int key, int lv) { return BalanceManager::GetUnitData(key, lv); }
 
 }  // namespace
 
@@ -79,22 +84,7 @@ int UserData::coinPower() const {
   return (hero ? hero->power() : 0) + 20 * GetBuildLevel(9);
 }
 
-int UserData::bonus() const {
-  switch (equipCostumeID) {
-    case 4:
-      return 3;
-    case 6:
-      return 5;
-    case 8:
-      return 4;
-    case 9:
-      return 7;
-    case 10:
-      return 20;
-    default:
-      return 2;
-  }
-}
+int UserData::bonus() const { return CostumeBase::Bonus(equipCostumeID); }
 
 int UserData::mapNo() const {
   const auto it = std::find_if(fieldList.begin(), fieldList.end(), [](const auto& f) { return f->isHere; });
@@ -116,81 +106,40 @@ int UserData::GetBuildLevel(int ID) const {
   return it == buildList.end() ? 0 : (*it)->level;
 }
 
-int UserData::GetBuildLevelForPower(int ID) const {
-  const int L = GetBuildLevel(ID);
-  switch (ID) {
-    case 1:
-    case 4:
-    case 11:
-      return L;
-    case 2:
-      return 3 * L;
-    case 3:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-      return 20 * L;
-    case 5:
-      return 10000 * L;
-    default:
-      return 1;
-  }
-}
+int UserData::GetBuildLevelForPower(int ID) const { return BuildBase::LevelForPower(ID, GetBuildLevel(ID)); }
 
 int UserData::GetMaxSkillAllPrice() const {
-  std::uint32_t sum = 0;
-  for (std::size_t i = 0; i < skillList.size(); ++i) {
-    if (skillList[i]->ID == 6) continue;
-    const int key = static_cast<int>(i);
-    sum += CostUpTo([key](int lv) { return BalanceManager::GetSkillData(key, lv); },
-                    BalanceManager::GetSkillLevelCount(static_cast<BalanceManager::Skill_Key>(key)));
-  }
-  return static_cast<int>(sum);
+  return PriceTotal(skillList, SkillCost, [](const Skill& s, int key) -> std::optional<int> {
+    if (s.ID == 6) return std::nullopt;
+    return BalanceManager::GetSkillLevelCount(static_cast<BalanceManager::Skill_Key>(key));
+  });
 }
 
 int UserData::GetCurrentSkillAllPrice() const {
-  std::uint32_t sum = 0;
-  for (std::size_t i = 0; i < skillList.size(); ++i) {
-    const Skill& s = *skillList[i];
-    if (s.ID == 6 || s.level <= 0) continue;
-    const int key = static_cast<int>(i);
-    sum += CostUpTo([key](int lv) { return BalanceManager::GetSkillData(key, lv); }, s.level);
-  }
-  return static_cast<int>(sum);
+  return PriceTotal(skillList, SkillCost, [](const Skill& s, int) -> std::optional<int> {
+    if (s.ID == 6 || s.level <= 0) return std::nullopt;
+    return s.level;
+  });
 }
 
 int UserData::GetMaxAllyAllPrice() const {
-  std::uint32_t sum = 0;
-  for (std::size_t i = 0; i < allyList.size(); ++i) {
-    const int key = static_cast<int>(i);
-    sum += CostUpTo([key](int lv) { return BalanceManager::GetUnitData(key, lv); },
-                    BalanceManager::GetAllyLevelCount(static_cast<BalanceManager::Ally_Key>(key)));
-  }
-  return static_cast<int>(sum);
+  return PriceTotal(allyList, AllyCost, [](const Ally&, int key) -> std::optional<int> {
+    return BalanceManager::GetAllyLevelCount(static_cast<BalanceManager::Ally_Key>(key));
+  });
 }
 
 int UserData::GetCurrentAllyAllPrice() const {
-  std::uint32_t sum = 0;
-  for (std::size_t i = 0; i < allyList.size(); ++i) {
-    const Ally& a = *allyList[i];
-    if (a.level <= 0) continue;
-    const int key = static_cast<int>(i);
-    sum += CostUpTo([key](int lv) { return BalanceManager::GetUnitData(key, lv); }, a.level);
-  }
-  return static_cast<int>(sum);
+  return PriceTotal(allyList, AllyCost, [](const Ally& a, int) -> std::optional<int> {
+    if (a.level <= 0) return std::nullopt;
+    return a.level;
+  });
 }
 
 int UserData::GetCurrentAllyPoisonPrice() const {
-  std::uint32_t sum = 0;
-  for (std::size_t i = 0; i < allyList.size(); ++i) {
-    const Ally& a = *allyList[i];
-    if (a.level <= 0 || !a.isPoison) continue;
-    const int key = static_cast<int>(i);
-    sum += CostUpTo([key](int lv) { return BalanceManager::GetUnitData(key, lv); }, a.level);
-  }
-  return static_cast<int>(sum);
+  return PriceTotal(allyList, AllyCost, [](const Ally& a, int) -> std::optional<int> {
+    if (a.level <= 0 || !a.isPoison) return std::nullopt;
+    return a.level;
+  });
 }
 
 int UserData::RebirthPoints(int currentAlly, int maxAlly, int currentSkill, int maxSkill, int poison) {
@@ -228,17 +177,15 @@ void UserData::Rebirth() {
 }
 
 void UserData::ResetData() {
-  ruby = 0;
-  coin = 0;
-  contract = 0;
-  rebirthPoint = 0;
-  rebirth = 0;
+  // Every saved value starts over but those of the install and the device.
+  const RecordValues kept = *this;
+  static_cast<RecordValues&>(*this) = RecordValues{};
+  clientVersion = kept.clientVersion;
+  serverTime = kept.serverTime;
+  isFBLike = kept.isFBLike;
+  isReview = kept.isReview;
+  isNotification = kept.isNotification;
   skill = nullptr;
-  isNoAds = false;
-  isNoAds1 = false;
-  isIntro = false;
-  lastUpdate.clear();
-  homeName.clear();
   TotalCoin = 0;
   achievement.clear();
   fieldList.clear();
@@ -283,37 +230,13 @@ void UserData::SetVolumeSFX(float vol) {
 }
 
 void UserData::SetList() {
-  albumBaseList.clear();
-  const auto album = [this](int id, int index, std::string bg, std::string detail) {
-    albumBaseList.emplace_back(id, index, std::move(bg), std::move(detail),
-                               "AlbumNews_Title" + std::to_string(id));
-  };
-  for (int i = 0; i < 5; ++i) album(1 + i, i, Numbered("album_boss", i + 1, 2), "");
-  for (int i = 0; i < 10; ++i) album(6 + i, 300 + i, "album_building", Numbered("img_building", i + 1));
-  album(16, 101, "album_cat5", "");
-  album(17, 102, "album_rich", "");
-  album(18, 103, "album_thief", "");
-  album(19, 104, "album_cat10", "");
-  album(20, 105, "album_combo", "100");
-  album(21, 106, "album_combo", "500");
-  album(22, 107, "album_combo", "1000");
-  for (int i = 0; i < 10; ++i) album(23 + i, 201 + i, "album_spaceship", Numbered("character_staff_", i + 1));
-  for (int i = 0; i < 5; ++i) album(33 + i, 211 + i, "album_spaceship", Numbered("character_boss_", i + 1));
-  album(38, 310, "album_buildingsky", "img_building011");
-  for (int i = 0; i < 5; ++i) album(39 + i, 311 + i, "album_building", Numbered("img_building", 12 + i));
-  album(44, 410, "album_king", "");
+  albumBaseList = AlbumBase::Catalogue();
 
   costumeBaseList.clear();
   for (int id = 1; id <= CSVData::GetCostomeCount(); ++id)
     if (auto c = CSVData::GetCostumeData(id)) costumeBaseList.push_back(std::move(*c));
 
-  storeBaseList.clear();
-  using Kind = StoreBase::KIND;
-  using Price = StoreBase::PRICE_KIND;
-  storeBaseList.emplace_back(10, Kind::Coin, 0, Price::RUBY, 100, "pic_shop_coin");
-  storeBaseList.emplace_back(11, Kind::Skill1, 300, Price::RUBY, 30, "pic_skill_auto");
-  storeBaseList.emplace_back(12, Kind::Skill2, 0, Price::RUBY, 30, "pic_shop_reset");
-  storeBaseList.emplace_back(13, Kind::Skill3, 10800, Price::RUBY, 30, "pic_skill_thiefstop");
+  storeBaseList = StoreBase::RubyItems();
   for (int tier = 1; tier <= 5; ++tier)
     if (auto s = CSVData::GetPriceData(CSVData::KEY::Store, static_cast<CSVData::STORE_KEY>(tier)))
       storeBaseList.push_back(std::move(*s));
@@ -323,8 +246,7 @@ void UserData::SetList() {
     if (auto f = CSVData::GetFieldData(id)) fieldBaseList.push_back(std::move(*f));
 
   buildBaseList.clear();
-  buildBaseList.emplace_back(0, true, 0, 0, BuildBase::PRICE_KIND::CONTRACT, 1, "", "", "Name_Build0_Detail",
-                             "Name_Build0_Detail");
+  buildBaseList.push_back(BuildBase::Home());
   for (int id = 1; id <= 16; ++id)
     if (auto b = CSVData::GetBuildData(id)) buildBaseList.push_back(std::move(*b));
 }

@@ -8,16 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "data/AlbumBase.h"
 #include "data/BuildBase.h"
 #include "data/CostumeBase.h"
 #include "data/FieldBase.h"
 #include "data/StoreBase.h"
 #include "engine/Enum.h"
 #include "state/Achievement.h"
-#include "state/AlbumBase.h"
 #include "state/Ally.h"
 #include "state/BigInteger.h"
 #include "state/OwnedItems.h"
+#include "state/RecordFields.h"
 #include "state/RecordList.h"
 #include "state/SaveStore.h"
 #include "state/Skill.h"
@@ -25,7 +26,9 @@
 
 namespace rusket {
 
-class UserData {
+/// The saved values and lists are those of RecordValues and RecordLists; the rest is derived or
+/// rebuilt at start.
+class UserData : public RecordValues, public RecordLists {
  public:
   RK_ENUM(PREFS, USER_DATA, RESUME_REWARD);
   static constexpr std::string_view kBgmKey = "bgm";
@@ -95,31 +98,8 @@ class UserData {
   static float ApplicationVersion();
 
   // ---- fields
-  std::string homeName;
+  /// Saved as statistics.TotalCoin, its decimal text.
   BigInteger TotalCoin;
-  int ruby = 0;
-  std::int64_t coin = 0;
-  int contract = 0;
-  int rebirthPoint = 0;  // contracts of the last rebirth not yet collected
-  float clientVersion = 0;
-  double serverTime = 0;
-  bool isFBLike = false;
-  bool isReview = false;
-  bool isNoAds = false;
-  bool isNoAds1 = false;
-  bool isIntro = false;
-  bool isNotification = true;
-  int rebirth = 0;
-  std::string lastUpdate;
-  RecordList<Skill> buffList;
-  RecordList<Ally> allyList;
-  RecordList<Skill> skillList;
-  RecordList<Costume> costumeList;
-  RecordList<Field> fieldList;
-  RecordList<Build> buildList;
-  RecordList<Album> albumList;
-  RecordList<Achievement> achievement;
-  Statistics statistics;
   /// The hero skill (ID 1) inside skillList, found on first use; cleared when the list is rebuilt.
   mutable Skill* skill = nullptr;
   int equipCostumeID = -1;

@@ -234,6 +234,44 @@ TEST_F(UserDataTest, ResetDataClearsProgressAndKeepsDeviceSettings) {
   EXPECT_EQ(record.achievement.size(), 21u);
 }
 
+TEST_F(UserDataTest, ResetDataStartsEverySavedValueOverButTheInstallsOwn) {
+  record.homeName = "Home";
+  record.ruby = 1;
+  record.coin = 2;
+  record.contract = 3;
+  record.rebirth = 4;
+  record.rebirthPoint = 5;
+  record.clientVersion = 1.5f;
+  record.serverTime = 6;
+  record.isFBLike = true;
+  record.isReview = true;
+  record.isNoAds = true;
+  record.isNoAds1 = true;
+  record.isNotification = false;
+  record.isIntro = true;
+  record.lastUpdate = "2024031";
+  record.TotalCoin = 7;
+  record.ResetData();
+  // Progress starts over...
+  EXPECT_EQ(record.homeName, "");
+  EXPECT_EQ(record.ruby, 0);
+  EXPECT_EQ(record.coin, 0);
+  EXPECT_EQ(record.contract, 0);
+  EXPECT_EQ(record.rebirth, 0);
+  EXPECT_EQ(record.rebirthPoint, 0);
+  EXPECT_FALSE(record.isNoAds);
+  EXPECT_FALSE(record.isNoAds1);
+  EXPECT_FALSE(record.isIntro);
+  EXPECT_EQ(record.lastUpdate, "");
+  EXPECT_EQ(record.TotalCoin, rusket::BigInteger(0));
+  // ...what the install and the device answered stays.
+  EXPECT_EQ(record.clientVersion, 1.5f);
+  EXPECT_EQ(record.serverTime, 6);
+  EXPECT_TRUE(record.isFBLike);
+  EXPECT_TRUE(record.isReview);
+  EXPECT_FALSE(record.isNotification);
+}
+
 TEST_F(UserDataTest, RecordEntriesKeepTheirAddressesWhileListsGrow) {
   rusket::Ally* first = record.allyList.front().get();
   const Costume* costume = record.costumeList.front().get();

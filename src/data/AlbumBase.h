@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Enum.h"
 
@@ -22,6 +23,9 @@ class AlbumBase {
         detailName(std::move(detailName)),
         titleKey(std::move(titleKey)),
         kind(static_cast<KIND>(ID)) {}
+
+  /// Every entry, by ID.
+  static std::vector<AlbumBase> Catalogue();
 
   int ID;
   int index;               // display order

@@ -24,7 +24,7 @@ AdOverlay& AdOverlay::Open(rk::Engine& engine, Kind kind, float seconds, Closed 
     if (AdOverlay* o = old->GetComponent<AdOverlay>()) o->Close();
   rk::GameObject& root = engine.CreateObject(kName);
   engine.DontDestroyOnLoad(root);  // the caller hears the end even across a scene change
-  root.AddComponent<rk::Panel>().SetDepth(layers::kNotice - 2);
+  root.AddComponent<rk::Panel>().SetDepth(layers::kAdOverlay);
   const Parts parts = LocalScreens::Of(engine).BuildAdOverlay(root, kind);
   AdOverlay& ad = root.AddComponent<AdOverlay>();
   ad.kind_ = kind;

@@ -14,7 +14,7 @@ rk::GameObject& GameServiceScreen::Open(rk::Engine& engine, const std::string& t
                                         const std::vector<Row>& rows) {
   if (rk::GameObject* old = engine.Find(kName)) old->Destroy();
   rk::GameObject& root = engine.CreateObject(kName);
-  root.AddComponent<rk::Panel>().SetDepth(layers::kNotice - 1);
+  root.AddComponent<rk::Panel>().SetDepth(layers::kGameServiceScreen);
   rk::Button& close = LocalScreens::Of(engine).BuildGameServiceScreen(root, titleKey, rows);
   rk::Weak<rk::GameObject> self(&root);
   const auto destroy = [self] {

@@ -19,7 +19,7 @@ void LocalBannerAds::CreateBanner(std::string_view /*unitId*/, LarkDefines::Bann
                                   std::function<void()> loaded) {
   DestroyBanner();
   rk::GameObject& root = engine_.CreateObject(kBannerName);
-  root.AddComponent<rk::Panel>().SetDepth(layers::kNotice - 3);
+  root.AddComponent<rk::Panel>().SetDepth(layers::kAdBanner);
   const float edge = (rk::Camera::kDesignHeight - kBannerDesignHeight) / 2.f;
   root.SetLocalPosition({0.f, anchor == LarkDefines::BannerAnchor::TOP ? edge : -edge, 0.f});
   LocalScreens::Of(engine_).BuildBanner(root);

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/Widgets.h"
+#include "ui/Layers.h"
 
 namespace rusket {
 
@@ -19,8 +20,6 @@ constexpr float kBarCentre = 1225.f;
 constexpr glm::vec2 kBar{720.f, 110.f};
 constexpr glm::vec2 kTab{114.f, 98.f};
 constexpr float kTabPitch = 120.f;
-constexpr int kListDepth = 5;
-constexpr int kBarDepth = 10;
 constexpr int kTabToggleGroup = 7;
 
 struct TabArt {
@@ -59,7 +58,7 @@ rk::GameObject& BuildPanel(rk::GameObject& lists, const char* name) {
   const float bottom = kBarCentre - kBar.y / 2.f;
   rk::GameObject& panel =
       widgets::PlaceDesign(lists, name, rk::Camera::kDesignWidth / 2.f, (kListTop + bottom) / 2.f);
-  panel.AddComponent<rk::Panel>().SetDepth(kListDepth);
+  panel.AddComponent<rk::Panel>().SetDepth(layers::kLists);
   const float height = bottom - kListTop;
   rk::GameObject& content = widgets::PlaceLocal(panel, "grid", 0.f, height / 2.f - kListRow.y / 2.f);
   rk::Grid& grid = content.AddComponent<rk::Grid>();
@@ -78,7 +77,7 @@ BotUI& BuildBottomBar(rk::GameObject& root, rk::GameObject& anchor) {
   for (std::size_t i = 0; i < kTabArt.size(); ++i) panels[i] = &BuildPanel(lists, kTabArt[i].panel);
 
   rk::GameObject& bar = widgets::PlaceDesign(anchor, "BotUI", rk::Camera::kDesignWidth / 2.f, kBarCentre);
-  bar.AddComponent<rk::Panel>().SetDepth(kBarDepth);
+  bar.AddComponent<rk::Panel>().SetDepth(layers::kBottomBar);
   widgets::AddSprite(bar.AddChild("bg"), "ui_tabbar", 0, kBar);
   std::array<rk::Toggle*, BotUI::kTabCount> tabs{};
   for (std::size_t i = 0; i < kTabArt.size(); ++i)

@@ -27,16 +27,9 @@ namespace rusket {
 
 namespace {
 
-// Popups stack in their own panels from layers::kPopup up; the wall sits just below them.
-constexpr int kWallDepth = layers::kPopup - 1;
-constexpr int kMissionDepth = layers::kPopup + 10;
-constexpr int kVideoDepth = layers::kPopup + 20;
-constexpr int kIntroDepth = layers::kPopup + 30;  // and the three depths above
-constexpr int kBannerBgDepth = 20;
-
 rk::GameObject& BuildWall(rk::GameObject& root) {
   rk::GameObject& wall = root.AddChild("wall");
-  wall.AddComponent<rk::Panel>().SetDepth(kWallDepth);
+  wall.AddComponent<rk::Panel>().SetDepth(layers::kPopupWall);
   widgets::AddWall(wall, {0.f, 0.f, 0.f, 0.f});
   wall.SetActive(false);
   return wall;
@@ -46,7 +39,7 @@ rk::GameObject& BuildWall(rk::GameObject& root) {
 // scene controller sizes it to the banner.
 rk::GameObject& BuildBannerBackdrop(rk::GameObject& root) {
   rk::GameObject& bg = root.AddChild("bannerBg");
-  bg.AddComponent<rk::Panel>().SetDepth(kBannerBgDepth);
+  bg.AddComponent<rk::Panel>().SetDepth(layers::kBannerBackdrop);
   rk::Sprite& fill = bg.AddComponent<rk::Sprite>();
   fill.SetSpriteName("panel_dark");
   fill.SetPivot({0.5f, 0.f});
@@ -71,14 +64,14 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
 
   // The play field: what the scene's camera shows, holding the two menus.
   rk::GameObject& playField = root.AddChild("Stage");
-  playField.AddComponent<rk::Panel>().SetDepth(0);
+  playField.AddComponent<rk::Panel>().SetDepth(layers::kStage);
   rk::GameObject& goStage = playField.AddChild("goStage");
   rk::GameObject& goHome = playField.AddChild("goHome");
   goHome.SetActive(false);  // the home map's buildings arrive with their own builder
 
   BuildStagePreview(goStage);
   rk::GameObject& layer = goStage.AddChild("goEffect");
-  layer.AddComponent<rk::Panel>().SetDepth(6);
+  layer.AddComponent<rk::Panel>().SetDepth(layers::kEffects);
   effectManager.parentGame = &layer;
 
   rk::GameObject& botAnchor = root.AddChild("botAnchor");
@@ -93,9 +86,9 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   rk::Button& touch = stage::BuildTouchArea(goStage);
 
   rk::GameObject& popups = root.AddChild("Popups");
-  PopupAchievement& missions = BuildPopupAchievement(popups, kMissionDepth);
-  PopupVideo& video = BuildPopupVideo(popups, kVideoDepth);
-  PopupIntro& intro = BuildPopupIntro(popups, kIntroDepth);
+  PopupAchievement& missions = BuildPopupAchievement(popups, layers::kMissionPopup);
+  PopupVideo& video = BuildPopupVideo(popups, layers::kVideoPopup);
+  PopupIntro& intro = BuildPopupIntro(popups, layers::kIntroPopup);
   rk::GameObject& wall = BuildWall(root);
 
   manager.topUI = &top;

@@ -104,7 +104,7 @@ NoticePopup& BuildNoticePopup(rk::GameObject& parent) {
 
 TextNotice& BuildTextNotice(rk::GameObject& parent) {
   rk::GameObject& root = parent.AddChild("TextNotice");
-  root.AddComponent<rk::Panel>().SetDepth(layers::kPopup - 1);  // over the game, under popups
+  root.AddComponent<rk::Panel>().SetDepth(layers::kTextNotice);
   rk::GameObject& boxObject = root.AddChild("box");
   rk::GameObject& slide = boxObject.AddChild("slide");
   rk::Sprite& bg = slide.AddComponent<rk::Sprite>();

@@ -1,11 +1,39 @@
 #pragma once
-// Panel depths of the screen's layers: popups above the game, the message popup and the
-// loading indicator above popups, the tooltip above everything.
+// Panel depths of the screen's layers, bottom to top: the game scene's stage and bars, popups
+// above the game, the platform's stand-in screens, the message popup and the loading
+// indicator above popups, the tooltip above everything. Every builder takes its panel depths
+// from here; depths inside one panel (sprite over sprite) stay with the builder.
 
 namespace rusket::layers {
 
-inline constexpr int kPopup = 100;  // each popup takes its own panel at or above this
-inline constexpr int kNotice = 900;
+// ---- the game scene
+inline constexpr int kTouchArea = -10;  // under every other collider
+inline constexpr int kStage = 0;        // the play field, what the scene's camera shows
+inline constexpr int kBelt = 3;         // the belt's frame
+inline constexpr int kBeltTread = 4;    // the clipped treads
+inline constexpr int kBeltFront = 5;    // zone, wheels, label and targets
+inline constexpr int kLists = 5;        // the bottom bar's list panels
+inline constexpr int kEffects = 6;      // pick-up effects over the stage
+inline constexpr int kCounter = 8;      // the belt's coin counter
+inline constexpr int kCoinFlight = 9;   // coins flying to the top bar
+inline constexpr int kTopBar = 10;
+inline constexpr int kBottomBar = 10;
+inline constexpr int kRubyFlight = 11;      // rubies flying over the top bar
+inline constexpr int kBannerBackdrop = 20;  // the band behind the banner strip
+
+// ---- popups
+inline constexpr int kPopup = 100;              // each popup takes its own panel at or above this
+inline constexpr int kPopupWall = kPopup - 1;   // swallows input under the open popup
+inline constexpr int kTextNotice = kPopup - 1;  // over the game, under popups
+inline constexpr int kMissionPopup = kPopup + 10;
+inline constexpr int kVideoPopup = kPopup + 20;
+inline constexpr int kIntroPopup = kPopup + 30;  // and the three depths above
+
+// ---- over every popup
+inline constexpr int kNotice = 900;                     // the message popup
+inline constexpr int kAdBanner = kNotice - 3;           // the stand-in banner strip
+inline constexpr int kAdOverlay = kNotice - 2;          // the stand-in full-screen ad
+inline constexpr int kGameServiceScreen = kNotice - 1;  // the stand-in game-service lists
 inline constexpr int kLoading = 1000;
 
 }  // namespace rusket::layers

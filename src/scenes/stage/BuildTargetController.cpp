@@ -15,6 +15,7 @@
 #include "play/GameTarget.h"
 #include "play/TargetController.h"
 #include "scenes/Widgets.h"
+#include "ui/Layers.h"
 #include "ui/PoolManager.h"
 
 namespace rusket::stage {
@@ -68,7 +69,7 @@ TargetController& BuildTargetController(rk::GameObject& parent) {
 
   rk::GameObject& beltPanel = PlaceLocal(root, "panel_Belt", 0.f, 0.f);
   auto& panel = beltPanel.AddComponent<rk::Panel>();
-  panel.SetDepth(3);
+  panel.SetDepth(layers::kBelt);
   controller.panel_Belt = &panel;
 
   rk::GameObject& frame = PlaceLocal(beltPanel, "belt_frame", 0.f, -6.f);
@@ -77,7 +78,7 @@ TargetController& BuildTargetController(rk::GameObject& parent) {
   // The treads scroll inside a clipped panel so that the leapfrogging pieces never show an end.
   rk::GameObject& tread = PlaceLocal(beltPanel, "belt", 0.f, 0.f);
   auto& treadPanel = tread.AddComponent<rk::Panel>();
-  treadPanel.SetDepth(4);
+  treadPanel.SetDepth(layers::kBeltTread);
   treadPanel.SetClip({690.f, 64.f});
   rk::GameObject& belt1 = BuildPiece(tread, "belt1");
   rk::GameObject& belt2 = BuildPiece(tread, "belt2");
@@ -88,7 +89,7 @@ TargetController& BuildTargetController(rk::GameObject& parent) {
 
   // Zone, wheels, label and targets share the panel's local frame.
   rk::GameObject& front = PlaceLocal(beltPanel, "front", 0.f, 0.f);
-  front.AddComponent<rk::Panel>().SetDepth(5);
+  front.AddComponent<rk::Panel>().SetDepth(layers::kBeltFront);
   for (int i = 0; i < 2; ++i) {
     rk::GameObject& wheel = PlaceLocal(front, i == 0 ? "wheel1" : "wheel2", i == 0 ? -318.f : 318.f, -6.f);
     AddSprite(wheel, "belt_roller", 1, {54.f, 54.f});
@@ -132,7 +133,7 @@ rk::Button& BuildTouchArea(rk::GameObject& parent) {
   const float top = 100.f;
   const float bottom = 680.f;
   rk::GameObject& area = PlaceDesign(parent, "TouchArea", 360.f, (top + bottom) / 2.f);
-  area.AddComponent<rk::Panel>().SetDepth(-10);  // under every other collider
+  area.AddComponent<rk::Panel>().SetDepth(layers::kTouchArea);
   auto& button = area.AddComponent<rk::Button>();
   button.SetArea({rk::Camera::kDesignWidth, bottom - top});
   // The scene controller makes a press a tap; the script's `tap` is the same touch.

@@ -23,6 +23,7 @@
 #include "scenes/Widgets.h"
 #include "shell/TopUI.h"
 #include "ui/CoinCounter.h"
+#include "ui/Layers.h"
 #include "ui/NumberUI.h"
 #include "ui/PoolManager.h"
 
@@ -39,11 +40,6 @@ constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 kGold{1.f, 0.86f, 0.35f, 1.f};
 constexpr glm::vec4 kCream{1.f, 0.96f, 0.86f, 1.f};
 constexpr glm::vec4 kCombo{1.f, 0.55f, 0.15f, 1.f};
-
-// Panel depths of the flying things: coins over the stage, rubies over the top bar.
-constexpr int kCoinFlightDepth = 9;
-constexpr int kCounterDepth = 8;
-constexpr int kRubyFlightDepth = 11;
 
 // An in-use parent at the world origin, so flights' local moves are screen offsets.
 rk::GameObject& FlightLayer(rk::GameObject& parent, std::string name, int depth) {
@@ -122,7 +118,7 @@ CoinController& BuildCoinHud(rk::GameObject& stage) {
   rk::GameObject& cps = PlaceLocal(root, "lb_cps", 0.f, -44.f);
   AddLabel(cps, {}, 22.f, kCream, 2);
 
-  rk::GameObject& flights = FlightLayer(stage, "goCoinFlight", kCoinFlightDepth);
+  rk::GameObject& flights = FlightLayer(stage, "goCoinFlight", layers::kCoinFlight);
   controller.coinPool = &MakePool(root, "coinPool", flights, CoinPrefab(), 10);
   controller.popupCoinPool = &MakePool(root, "popupCoinPool", flights, CoinPrefab(), 4);
   controller.myCoin = &icon;
@@ -211,7 +207,7 @@ CoinReward& BuildCoinReward(rk::GameObject& stage) {
 }
 
 CoinCounter& BuildCounters(rk::GameObject& stage) {
-  rk::GameObject& layer = FlightLayer(stage, "goCounter", kCounterDepth);
+  rk::GameObject& layer = FlightLayer(stage, "goCounter", layers::kCounter);
   rk::GameObject& coinRoot = stage.AddChild("CoinCounter");
   auto& coins = coinRoot.AddComponent<CoinCounter>();
   coins.counterPool =
@@ -227,7 +223,7 @@ CoinCounter& BuildCounters(rk::GameObject& stage) {
 
 TopUI& BuildTopUI(rk::GameObject& root) {
   rk::GameObject& top = root.AddChild("TopUI");
-  top.AddComponent<rk::Panel>().SetDepth(10);
+  top.AddComponent<rk::Panel>().SetDepth(layers::kTopBar);
   auto& bar = top.AddComponent<TopUI>();
   AddSprite(PlaceDesign(top, "bg", 360.f, 50.f), "ui_topbar", 0, {720.f, 100.f});
   AddSprite(PlaceDesign(top, "ruby_bg", 120.f, 50.f), "ui_counter", 1, {180.f, 50.f});
@@ -246,7 +242,7 @@ TopUI& BuildTopUI(rk::GameObject& root) {
   nContract.format = NumberDisplay::Format::Comma;
   rk::GameObject& start = PlaceDesign(top, "pos_StartRuby", 360.f, 640.f);
 
-  rk::GameObject& flights = FlightLayer(top, "goRubyFlight", kRubyFlightDepth);
+  rk::GameObject& flights = FlightLayer(top, "goRubyFlight", layers::kRubyFlight);
   bar.goRuby = &ruby;
   bar.n_ruby = &nRuby;
   bar.goContract = &contract;

@@ -340,11 +340,17 @@ constexpr Member<T> PropertyMember(std::string_view name) {
 #define RK_FIELD(Type, name) DataMember<Type, &Type::name>(#name)
 #define RK_PROPERTY(Type, name, V) PropertyMember<Type, V, &Type::name, &Type::name>(#name)
 
+// One member a line, whatever the formatter would pack.
+// clang-format off
 template <>
 struct Schema<SkillData> {
   static constexpr Member<SkillData> members[] = {
-      RK_FIELD(SkillData, level), RK_FIELD(SkillData, levelCost), RK_FIELD(SkillData, power),
-      RK_FIELD(SkillData, time),  RK_FIELD(SkillData, coolTime),  RK_FIELD(SkillData, levelLock),
+      RK_FIELD(SkillData, level),
+      RK_FIELD(SkillData, levelCost),
+      RK_FIELD(SkillData, power),
+      RK_FIELD(SkillData, time),
+      RK_FIELD(SkillData, coolTime),
+      RK_FIELD(SkillData, levelLock),
   };
 };
 
@@ -473,18 +479,39 @@ struct Schema<Statistics> {
 template <>
 struct Schema<SaveData> {
   static constexpr Member<SaveData> members[] = {
-      RK_FIELD(SaveData, homeName),       RK_FIELD(SaveData, ruby),       RK_FIELD(SaveData, coin),
-      RK_FIELD(SaveData, contract),       RK_FIELD(SaveData, rebirth),    RK_FIELD(SaveData, rebirthPoint),
-      RK_FIELD(SaveData, clientVersion),  RK_FIELD(SaveData, serverTime), RK_FIELD(SaveData, isFBLike),
-      RK_FIELD(SaveData, isReview),       RK_FIELD(SaveData, isNoAds),    RK_FIELD(SaveData, isNoAds1),
-      RK_FIELD(SaveData, isNotification), RK_FIELD(SaveData, isIntro),    RK_FIELD(SaveData, cps),
-      RK_FIELD(SaveData, combo),          RK_FIELD(SaveData, playTime),   RK_FIELD(SaveData, lastUpdate),
-      RK_FIELD(SaveData, isBGM),          RK_FIELD(SaveData, isSFX),      RK_FIELD(SaveData, buffList),
-      RK_FIELD(SaveData, allyList),       RK_FIELD(SaveData, skillList),  RK_FIELD(SaveData, costumeList),
-      RK_FIELD(SaveData, fieldList),      RK_FIELD(SaveData, buildList),  RK_FIELD(SaveData, albumList),
-      RK_FIELD(SaveData, achievement),    RK_FIELD(SaveData, statistics),
+      RK_FIELD(SaveData, homeName),
+      RK_FIELD(SaveData, ruby),
+      RK_FIELD(SaveData, coin),
+      RK_FIELD(SaveData, contract),
+      RK_FIELD(SaveData, rebirth),
+      RK_FIELD(SaveData, rebirthPoint),
+      RK_FIELD(SaveData, clientVersion),
+      RK_FIELD(SaveData, serverTime),
+      RK_FIELD(SaveData, isFBLike),
+      RK_FIELD(SaveData, isReview),
+      RK_FIELD(SaveData, isNoAds),
+      RK_FIELD(SaveData, isNoAds1),
+      RK_FIELD(SaveData, isNotification),
+      RK_FIELD(SaveData, isIntro),
+      RK_FIELD(SaveData, cps),
+      RK_FIELD(SaveData, combo),
+      RK_FIELD(SaveData, playTime),
+      RK_FIELD(SaveData, lastUpdate),
+      RK_FIELD(SaveData, isBGM),
+      RK_FIELD(SaveData, isSFX),
+      RK_FIELD(SaveData, buffList),
+      RK_FIELD(SaveData, allyList),
+      RK_FIELD(SaveData, skillList),
+      RK_FIELD(SaveData, costumeList),
+      RK_FIELD(SaveData, fieldList),
+      RK_FIELD(SaveData, buildList),
+      RK_FIELD(SaveData, albumList),
+      RK_FIELD(SaveData, achievement),
+      RK_FIELD(SaveData, statistics),
   };
 };
+
+// clang-format on
 
 #undef RK_FIELD
 #undef RK_PROPERTY

@@ -17,6 +17,7 @@
 #include "scenes/TopBar.h"
 #include "scenes/Widgets.h"
 #include "scenes/stage/BuildTargetController.h"
+#include "scenes/stage/Characters.h"
 #include "scenes/stage/IncomeHud.h"
 #include "shell/GameManager.h"
 #include "shell/TopUI.h"
@@ -70,6 +71,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   goHome.SetActive(false);  // the home map's buildings arrive with their own builder
 
   BuildStagePreview(goStage);
+  stage::BuildCharacters(goStage);
   rk::GameObject& layer = goStage.AddChild("goEffect");
   layer.AddComponent<rk::Panel>().SetDepth(layers::kEffects);
   effectManager.parentGame = &layer;

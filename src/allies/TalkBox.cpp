@@ -1,0 +1,81 @@
+#include "allies/TalkBox.h"
+
+#include "core/Defines.h"
+#include "core/Format.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace rusket {
+
+void TalkBox::Awake() {
+  if (rk::GameObject* box = talkBox.Get()) box->SetActive(false);
+  isPlay = false;
+  coolTime = kShowTime;
+}
+
+void TalkBox::SetID(int id) {
+  ID = id;
+  talkIndexList.clear();
+  std::vector<int> lines;
+  for (int n = 0; n < 10; ++n)
+    if (Defines::HasLocalization(Format("Talk_Ally{0}_{1}", ID, n))) lines.push_back(n);
+  rk::Random& random = GetEngine().GetRandom();
+  while (!lines.empty()) {
+    const auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(lines.size())));
+    talkIndexList.push_back(lines[pick]);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+}
+
+void TalkBox::Play(std::string_view key) {
+  isPlay = true;
+  coolTime = kShowTime;
+  Show(key);
+}
+
+void TalkBox::PlayRandom() {
+  if (talkIndexList.empty()) SetID(ID);
+  if (talkIndexList.empty()) return;
+  const int line = talkIndexList.front();
+  talkIndexList.erase(talkIndexList.begin());
+  Play(Format("Talk_Ally{0}_{1}", ID, line));
+}
+
+void TalkBox::Show(std::string_view key) {
+  rk::GameObject* box = talkBox.Get();
+  rk::Label* label = lb_talk.Get();
+  if (box == nullptr || label == nullptr) return;
+  label->SetMaxWidth(0.f);
+  label->SetOverflow(rk::Label::Overflow::ResizeFreely);
+  label->SetText(Defines::GetLocalization(key));
+  box->SetActive(true);
+  label->Refresh();
+  if (label->Size().x > kMaxWidth) {
+    label->SetOverflow(rk::Label::Overflow::ResizeHeight);
+    label->SetMaxWidth(kMaxWidth);
+    label->Refresh();
+  }
+  if (rk::Sprite* picture = bubble.Get())
+    picture->SetSize(label->Size() + glm::vec2{kPadding, kPadding * 0.7f});
+}
+
+void TalkBox::Stop() {
+  coolTime = kShowTime;
+  isPlay = false;
+  if (rk::Label* label = lb_talk.Get()) {
+    label->SetMaxWidth(0.f);
+    label->SetOverflow(rk::Label::Overflow::ResizeFreely);
+  }
+  if (rk::GameObject* box = talkBox.Get()) box->SetActive(false);
+}
+
+void TalkBox::Update() {
+  if (!isPlay) return;
+  coolTime -= rk::Time::Delta();
+  if (coolTime <= 0) Stop();
+}
+
+}  // namespace rusket

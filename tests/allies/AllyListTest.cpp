@@ -4,76 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+#include <vector>
 
-#include "allies/AllyListController.h"
-#include "allies/ListItemAlly.h"
-#include "core/EventManager.h"
-#include "core/GlobalOption.h"
-#include "engine/GameObject.h"
-#include "engine/text/Localization.h"
-#include "engine/ui/Label.h"
+#include "AllyFixture.h"
 #include "engine/ui/Sprite.h"
 #include "keys/CharControllerKeys.h"
 #include "keys/GameManagerKeys.h"
-#include "scenes/GameScene.h"
-#include "scenes/SceneManager.h"
-#include "state/Ally.h"
-#include "support/GameEngineTest.h"
-#include "ui/Lark_Scene.h"
-#include "ui/NoticePopup.h"
 
+namespace alliestest {
 namespace {
 
-using rusket::Ally;
-using rusket::EventManager;
-using rusket::ListItemAlly;
 using STATE = ListItemAlly::BUTTON_STATE;
-
-class AllyListTest : public rktest::GameEngineTest<5> {
- protected:
-  AllyListTest() {
-    EventManager::Clear();
-    // The shipped texts in English: rows show localised texts and formats.
-    rk::Localization::Shared().Clear();
-    rusket::GlobalOption::LoadTables();
-    rk::Localization::Shared().SetLanguage("English");
-    rusket::BuildSceneManager(engine, rusket::Lark_Scene::SceneName::None);
-    user.ResetData();
-    user.isIntro = true;
-  }
-  ~AllyListTest() override { EventManager::Clear(); }
-
-  /// Stores the record with `edit` applied to ally `id`, then builds the game scene on it.
-  void Start(std::int64_t coins, int rubies = 0, int id = 0, const std::function<void(Ally&)>& edit = {}) {
-    user.LoadAll();
-    user.coin = coins;
-    user.ruby = rubies;
-    if (id > 0 && edit) edit(AllyRecord(id));
-    user.Save(true);
-    rusket::BuildGameScene(scene);
-    Step(2);
-    list = engine.Find("//go_Ally")->GetComponent<rusket::AllyListController>();
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->listItem.size(), 15u);
-  }
-  Ally& AllyRecord(int id) { return *user.allyList[static_cast<std::size_t>(id - 1)]; }
-  ListItemAlly& Row(int id) { return *list->Row(id); }
-  std::string Text(const rk::Weak<rk::Label>& label) { return label->PlainText(); }
-  rusket::NoticePopup& Notice() { return *rusket::Lark_Scene::Instance()->noticePopup; }
-  std::string NoticeKey() { return Notice().noticeInfo ? Notice().noticeInfo->msg : ""; }
-
-  rusket::AllyListController* list = nullptr;
-};
-
-/// An ally hired and levelled to `level` as the table has it.
-std::function<void(Ally&)> AtLevel(int level) {
-  return [level](Ally& a) {
-    a.SetData(a.ID, level);
-    a.isLive = level > 0;
-  };
-}
 
 struct HireCase {
   std::int64_t coins;
@@ -289,3 +231,4 @@ TEST_F(AllyListTest, RowsNameTheirAllyAndShowItsPicture) {
 }
 
 }  // namespace
+}  // namespace alliestest

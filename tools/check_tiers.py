@@ -68,6 +68,7 @@ def scan(src: pathlib.Path, folders):
             continue
         owner = owning_folder(path.relative_to(src).as_posix(), folders)
         if owner is None:
+            unknown.append((path.relative_to(src.parent).as_posix(), None))
             continue
         text = path.read_text(encoding="utf-8", errors="replace")
         for match in INCLUDE.finditer(text):
@@ -168,6 +169,7 @@ def main() -> int:
     faults = [f"{where}: {owner} may not include {target} (\"{include}\")"
               for where, owner, target, include in wrong]
     faults += [f"{where}: \"{include}\" is not spelled \"folder/File.h\" of a folder under src/"
+               if include else f"{where}: its folder has no rusket_folder() line, so it is never built"
                for where, include in unknown]
     faults += twice_declared_keys(src)
     if args.roots and args.compiler:

@@ -62,6 +62,8 @@ class CheckTiersTest(unittest.TestCase):
             ("a key declared again by its component",
              {"play/Belt.h": "class Belt : public rk::Component, public BeltKeys {\n  RK_ENUM(EVENT, TOUCH)\n};\n"},
              "src/play/Belt.h: Belt declares EVENT again; it is BeltKeys::EVENT"),
+            ("a folder the build does not know", {"quests/Quest.cpp": '#include "ui/Popup.h"\n'},
+             "src/quests/Quest.cpp: its folder has no rusket_folder() line"),
             ("a component that does not derive from its keys",
              {"play/Belt.h": "class Belt : public rk::Component {\n};\n"},
              "src/play/Belt.h: Belt does not derive from BeltKeys"),

@@ -88,6 +88,11 @@ R('img_list_bg01', 690, 136, 'rect', '#fff8e8', '#ffe9bd', '', BROWN, 4, 24, 6, 
 R('img_list_bg02', 690, 136, 'rect', '#eef8ff', '#c9e8ff', '', '#2f6ea3', 4, 24, 6, 30)
 # --- belt and targets
 R('belt_frame', 720, 120, 'rect', '#5b4636', '#3d2e23', '', '#2a1f17', 4, 18, 6, 30)
+# each field's belt frame: wood, driftwood, gravestone, hay, vine, ice
+belt_looks = [('#6b4a30', '#3f2a1a', '#2a1f17'), ('#c9a46a', '#8a6a3e', '#5b4426'), ('#5d5670', '#363247', '#1f1c2b'),
+              ('#b89a3e', '#7d6424', '#4d3d15'), ('#4f7a3a', '#2f4f22', '#1d3314'), ('#a7d3ee', '#6aa3c9', '#3b6f93')]
+for i, (a, b, o) in enumerate(belt_looks, 1):
+    R(f'belt_frame_{i:03d}', 720, 120, 'rect', a, b, '', o, 4, 18, 6, 30)
 R('belt_tread', 96, 60, 'tread', '#4a4f5c', '#3a3e49', '#6b7282', '#262a33', 2, 6)
 R('belt_roller', 60, 60, 'circle', '#9aa3b5', '#5f6778', '', '#2b2f38', 4)
 R('belt_zone', 150, 110, 'rect', '#fff36a55', '#ffd23f77', '', '#ffd23f', 5, 16, 0, 24)

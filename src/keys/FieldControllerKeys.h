@@ -1,6 +1,9 @@
 #pragma once
-// The field's bus keys and class-wide status. FieldController derives from it.
-//   CHANGE_EFFECT (EFFECT); SCREEN_SHAKE ().
+// The stage background's bus keys and class-wide status. FieldController derives from it.
+//   CHANGE_FIELD (int field ID): show that field behind a fade; CHANGE_EFFECT (EFFECT): DARK when
+//   an event or fever begins, NORMAL when it ends (the stage stays dark until the last one ends);
+//   SCREEN_SHAKE (): shake the stage; FADE_OUT () when the screen is dark during a change; FADE_IN ()
+//   when a change has ended.
 
 #include "engine/Enum.h"
 

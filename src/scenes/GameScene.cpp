@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "buildings/FieldController.h"
 #include "collections/PopupAchievement.h"
 #include "data/BalanceManager.h"
 #include "engine/Camera.h"
@@ -16,6 +17,7 @@
 #include "scenes/SidePopups.h"
 #include "scenes/TopBar.h"
 #include "scenes/Widgets.h"
+#include "scenes/stage/BuildField.h"
 #include "scenes/stage/BuildTargetController.h"
 #include "scenes/stage/Characters.h"
 #include "scenes/stage/IncomeHud.h"
@@ -70,6 +72,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   rk::GameObject& goHome = playField.AddChild("goHome");
   goHome.SetActive(false);  // the home map's buildings arrive with their own builder
 
+  FieldController& field = stage::BuildFieldController(goStage, root);
   BuildStagePreview(goStage);
   stage::BuildCharacters(goStage);
   rk::GameObject& layer = goStage.AddChild("goEffect");
@@ -85,6 +88,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   TopUI& top = *root.Find("TopUI")->GetComponent<TopUI>();
   BuildTopButtons(top);
   stage::BuildTargetController(goStage);
+  stage::BindBelt(field, goStage);
   rk::Button& touch = stage::BuildTouchArea(goStage);
 
   rk::GameObject& popups = root.AddChild("Popups");

@@ -21,7 +21,6 @@ rk::Sprite& AddSprite(rk::GameObject& parent, std::string name, std::string spri
 
 void BuildStagePreview(rk::GameObject& stage) {
   stage.GetEngine().Frame().clearColor = {0.98f, 0.91f, 0.76f, 1.f};
-  AddSprite(stage, "tex_field", "Field/bg_001", 360.f, 390.f, 0, {720.f, 580.f});
   AddSprite(stage, "cat", "icon_cat", 660.f, 520.f, 5, {64.f, 64.f});
 }
 

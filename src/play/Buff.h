@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
+#include "keys/BuffKeys.h"
 #include "engine/Object.h"
 #include "state/Skill.h"
 
@@ -19,13 +20,8 @@ class Sprite;
 
 namespace rusket {
 
-class Buff : public rk::Component {
+class Buff : public rk::Component, public BuffKeys {
  public:
-  /// BUFF_ON (KIND, Skill*: power and duration), BUFF_OFF (KIND).
-  RK_ENUM(EVENT, BUFF_ON, BUFF_OFF)
-  /// Equal to the IDs of the skills that give them; POLICE has no skill.
-  RK_ENUM(KIND, AUTO = 2, ZONEUP = 3, SPEEDUP = 4, BONUSUP = 5, POLICE = 100)
-
   rk::Weak<rk::Sprite> spr_icon;
   rk::Weak<rk::GameObject> icon_bg;
   rk::Weak<rk::Label> lb_remainTime;

@@ -15,6 +15,7 @@
 #include "scenes/GameScreenPreview.h"
 #include "scenes/MissionPopup.h"
 #include "scenes/SidePopups.h"
+#include "scenes/SkillList.h"
 #include "scenes/TopBar.h"
 #include "scenes/Widgets.h"
 #include "scenes/stage/BuildField.h"
@@ -82,6 +83,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   rk::GameObject& botAnchor = root.AddChild("botAnchor");
   BotUI& bar = BuildBottomBar(root, botAnchor);
   AddAllyList(bar);
+  AddSkillList(bar, root.AddChild("SkillTimers"));
   rk::GameObject& bannerBg = BuildBannerBackdrop(root);
 
   stage::BuildIncomeHud(goStage, root);

@@ -28,7 +28,8 @@ class GameSceneTest : public GameEngineTest<5> {
     rusket::EventManager::Clear();
     // Made before the scene, as the program does, so every label finds its key.
     texts = &engine.CreateObject("GlobalOption").AddComponent<rusket::GlobalOption>();
-    texts->ChangeLocalize(rusket::GlobalOption::Language::English);
+    texts->selectLanguage = rusket::GlobalOption::Language::English;
+    texts->ChangeLocalize(texts->selectLanguage);
   }
   ~GameSceneTest() override { rusket::EventManager::Clear(); }
 

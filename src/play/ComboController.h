@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "keys/ComboControllerKeys.h"
 
 namespace rk {
 class Animator;
@@ -15,10 +16,8 @@ class Label;
 
 namespace rusket {
 
-class ComboController : public rk::Component {
+class ComboController : public rk::Component, public ComboControllerKeys {
  public:
-  /// COMBO_SUCCESS (), COMBO_FAIL (), COMBO_COUNT (int combo: raised before TopCombo moves).
-  RK_ENUM(EVENT, COMBO_SUCCESS, COMBO_FAIL, COMBO_COUNT)
 
   /// Seconds a combo lasts without a catch.
   static constexpr float kComboTime = 10.f;

@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "keys/AllyListControllerKeys.h"
 #include "keys/GameManagerKeys.h"
@@ -66,6 +67,8 @@ void CharController::Start() {
   EventManager::AddListener(EVENT::SPACE, this, &CharController::OnSpace);
   EventManager::AddListener(EVENT::SLEEP, this, &CharController::OnSleep);
   EventManager::AddListener(EVENT::GET_COIN, this, &CharController::OnGetCoin);
+  EventManager::AddListener(ItemEventSpaceShipKeys::EVENT::FIND_CHARACTERS, this,
+                            &CharController::OnFindCharacters);
   EventManager::AddListener(ListItemSkill::EVENT::LEVEL_UP, this, &CharController::OnSkillLevelUp);
   EventManager::AddListener(ListItemAlly::EVENT::LEVEL_UP, this, &CharController::OnAllyLevelUp);
 
@@ -153,6 +156,16 @@ void CharController::OnPoison(int ID, bool on) {
 
 void CharController::OnSpace(int ID, bool on) {
   if (CharAlly* c = Char(ID); c != nullptr && ID != 0) c->SetSpace(on);
+}
+
+void CharController::OnFindCharacters(std::vector<FieldCharacter>* list) {
+  if (list == nullptr) return;
+  for (std::size_t id = 0; id < kCount; ++id) {
+    const CharAlly* c = allyList[id].Get();
+    if (c == nullptr || !c->GetGameObject().ActiveInHierarchy()) continue;
+    const rk::Sprite* body = c->spr_char.Get();
+    list->push_back({static_cast<int>(id), body ? &body->GetGameObject() : &c->GetGameObject()});
+  }
 }
 
 void CharController::OnSleep(int ID, bool on) {

@@ -6,7 +6,7 @@
 //   Listens to CharControllerKeys::EVENT: HIRE (KIND, bool), TALK (KIND, std::string key),
 //   POISON_RANDOM (), POISON, SPACE, SLEEP (int ally ID, bool), DRESS, UNDRESS (), GET_COIN (int
 //   ally ID). SPACE with true is how a visitor carries an ally off; the list hears of it through
-//   AllyListControllerKeys::EVENT::SPACE.
+//   AllyListControllerKeys::EVENT::SPACE. Answers ItemEventSpaceShipKeys::EVENT::FIND_CHARACTERS.
 
 #include <array>
 #include <string>
@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "keys/CharControllerKeys.h"
+#include "keys/ItemEventKeys.h"
 #include "state/Ally.h"
 
 namespace rk {
@@ -54,6 +55,8 @@ class CharController : public rk::Component, public CharControllerKeys {
   void OnPoison(int ID, bool on);
   void OnSpace(int ID, bool on);
   void OnSleep(int ID, bool on);
+  /// The spaceship looks for its victim: every character shown, with its picture.
+  void OnFindCharacters(std::vector<FieldCharacter>* list);
   void OnDress();
   void OnGetCoin(int ID);
   void OnSkillLevelUp(Skill* skill);

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/EventManager.h"
+#include "data/AlbumBase.h"
 #include "engine/GameObject.h"
 #include "events/CharCat.h"
 #include "keys/GameManagerKeys.h"
-#include "state/AlbumBase.h"
 #include "ui/PoolManager.h"
 
 namespace rusket {
@@ -31,14 +31,17 @@ void CatController::MakeCat(int coinPower) {
   // Cats live under this controller's pool, so they never outlive it.
   if (!cat->Finish) cat->Finish = [this](CharCat* done) { FinishAction(done); };
   cat->Play(coinPower);
-  if (catList.size() > 4) EventManager::Broadcast(GameManagerKeys::EVENT::ALBUM_NEW_GET, AlbumBase::KIND::CAT5);
-  if (catList.size() > 9) EventManager::Broadcast(GameManagerKeys::EVENT::ALBUM_NEW_GET, AlbumBase::KIND::CAT10);
+  if (catList.size() > 4)
+    EventManager::Broadcast(GameManagerKeys::EVENT::ALBUM_NEW_GET, AlbumBase::KIND::CAT5);
+  if (catList.size() > 9)
+    EventManager::Broadcast(GameManagerKeys::EVENT::ALBUM_NEW_GET, AlbumBase::KIND::CAT10);
 }
 
 int CatController::GetBlankPos(const CharCat* arriving) const {
   std::array<bool, MaxCat> taken{};
   for (const CharCat* cat : catList)
-    if (cat != arriving && cat->posIndex >= 0 && cat->posIndex < MaxCat) taken[static_cast<std::size_t>(cat->posIndex)] = true;
+    if (cat != arriving && cat->posIndex >= 0 && cat->posIndex < MaxCat)
+      taken[static_cast<std::size_t>(cat->posIndex)] = true;
   for (int i = 0; i < MaxCat; ++i)
     if (!taken[static_cast<std::size_t>(i)]) return i;
   return -1;

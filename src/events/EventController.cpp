@@ -7,6 +7,7 @@
 #include "core/Defines.h"
 #include "core/EventManager.h"
 #include "core/RandomPos.h"
+#include "data/AlbumBase.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -17,7 +18,6 @@
 #include "keys/GameManagerKeys.h"
 #include "platform/Lark_Platform.h"
 #include "platform/Lark_VideoAds.h"
-#include "state/AlbumBase.h"
 #include "state/UserData.h"
 #include "ui/CoinCounter.h"
 #include "ui/EffectManager.h"
@@ -41,7 +41,6 @@ void EventController::Start() {
   EventManager::AddListener(ItemEvent::EVENT::CATCH, this, &EventController::CatchItem);
   EventManager::AddListener(ItemEvent::EVENT::MAKE, this, &EventController::MakeItem);
   EventManager::AddListener(EVENT::START, this, &EventController::StartEvent);
-  if (PoolManager* p = pool.Get()) p->Initialize();
 }
 
 void EventController::StartEvent() {
@@ -89,7 +88,8 @@ std::span<const ItemEvent::KIND> EventController::DrawableKinds() {
 void EventController::RandomMakeItem() {
   const std::span<const KIND> kinds = DrawableKinds();
   if (kinds.empty()) return;
-  const KIND kind = kinds[static_cast<std::size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(kinds.size())))];
+  const KIND kind =
+      kinds[static_cast<std::size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(kinds.size())))];
   isFirstBus = true;
   MakeItem(kind);
 }
@@ -117,18 +117,20 @@ void EventController::MakeItem(KIND kind) {
     if (rk::GameObject* layer = CharacterPanel.Get()) object->SetParent(layer);
   if (kind == KIND::SPACE_SHIP) coolTimeSpace = GetCoolTimeSpace();
   object->SetActive(true);
-  item->Play();
+  item->Place();
 }
 
 void EventController::PayCoins(const glm::vec3& at, int amount) {
   EventManager::Broadcast(CoinCounter::EVENT::SHOW, at, amount);
-  EventManager::Broadcast(GameCoinKeys::EVENT::MAKE_COINS, RandomPos(at), amount, 5, GameCoinKeys::KIND::BELT_JUMP);
+  EventManager::Broadcast(GameCoinKeys::EVENT::MAKE_COINS, RandomPos(at), amount, 5,
+                          GameCoinKeys::KIND::BELT_JUMP);
 }
 
 void EventController::CatchItem(ItemEvent* item) {
   if (item == nullptr) return;
   status = STATUS::NORMAL;
-  const glm::vec3 at = item->btn_item ? item->btn_item->GetGameObject().Position() : item->GetGameObject().Position();
+  const glm::vec3 at =
+      item->btn_item ? item->btn_item->GetGameObject().Position() : item->GetGameObject().Position();
   Statistics& stats = UserData::Instance().statistics;
   switch (item->kind) {
     case KIND::NEWS_PAPER:
@@ -157,7 +159,8 @@ void EventController::CatchItem(ItemEvent* item) {
       break;
     case KIND::SPACE_SHIP:
       PlayEffect(EffectManager::NAME::M_2D_AirExplode_02, at, &GetGameObject());
-      PayCoins(at, ClampToInt(std::max<std::int64_t>(std::int64_t{UserData::Instance().coinPower()} * 1000, 1000)));
+      PayCoins(at, ClampToInt(
+                       std::max<std::int64_t>(std::int64_t{UserData::Instance().coinPower()} * 1000, 1000)));
       break;
     case KIND::BUS:
     case KIND::RICH:

@@ -12,9 +12,8 @@ namespace rusket {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kTemplates = {"EventNewspaper", "EventBus",  "EventGiftBox",
-                                                        "EventThief",     "EventLotto", "EventRich",
-                                                        "EventSpaceShip"};
+constexpr std::array<std::string_view, 7> kTemplates = {
+    "EventNewspaper", "EventBus", "EventGiftBox", "EventThief", "EventLotto", "EventRich", "EventSpaceShip"};
 
 }  // namespace
 
@@ -23,10 +22,12 @@ std::string_view ItemEvent::GetTypeToString(KIND kind) {
   return i < kTemplates.size() ? kTemplates[i] : std::string_view{};
 }
 
-void ItemEvent::OnEnable() {
-  if (initialised_) return;
-  initialised_ = true;
-  Init();
+void ItemEvent::Place() {
+  if (!initialised_) {
+    initialised_ = true;
+    Init();
+  }
+  Play();
 }
 
 void ItemEvent::Play() {

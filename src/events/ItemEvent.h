@@ -1,8 +1,8 @@
 #pragma once
 // The base of every random-event object on the stage (pick-ups and visitors): its kind, its
 // animation and the tappable part where rewards start. Init() runs once, the first time the
-// object is shown; Play() every time the scheduler places it. An object reports its end with
-// CATCH or REMOVE and itself.
+// scheduler shows the object (its builder has wired it by then); Play() every time it is placed. An object
+// reports its end with CATCH or REMOVE and itself.
 
 #include <string>
 #include <string_view>
@@ -36,8 +36,8 @@ class ItemEvent : public rk::Component, public ItemEventKeys {
   /// Each placing: rewinds and plays the default animation, when there is one.
   virtual void Play();
 
-  /// Runs Init() the first time the object is shown.
-  void OnEnable() override;
+  /// What the scheduler calls once the object is shown: Init() the first time, then Play().
+  void Place();
 
   /// The pool template of a kind ("EventNewspaper" ...); empty for an unknown kind.
   static std::string_view GetTypeToString(KIND kind);

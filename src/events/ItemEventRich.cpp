@@ -3,6 +3,7 @@
 #include "core/Defines.h"
 #include "core/EventManager.h"
 #include "core/RandomPos.h"
+#include "data/AlbumBase.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
@@ -12,7 +13,6 @@
 #include "keys/GameCoinKeys.h"
 #include "keys/GameManagerKeys.h"
 #include "platform/Lark_Platform.h"
-#include "state/AlbumBase.h"
 #include "state/UserData.h"
 
 namespace rusket {

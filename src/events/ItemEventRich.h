@@ -16,8 +16,8 @@ class ItemEventRich : public ItemEvent {
   static constexpr float kCoinTime = 5.f;
 
   rk::Weak<rk::GameObject> go_text;
-  rk::Weak<rk::GameObject> btn_coinPos;    // where the coins start
-  rk::Weak<rk::Button> btn_buttonPos;      // the coin button
+  rk::Weak<rk::GameObject> btn_coinPos;  // where the coins start
+  rk::Weak<rk::Button> btn_buttonPos;    // the coin button
   float chanceTime = kChanceTime;
   float coinTime = kCoinTime;
   bool isChance = false;

@@ -4,6 +4,7 @@
 
 #include "core/Defines.h"
 #include "core/EventManager.h"
+#include "data/AlbumBase.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -14,7 +15,6 @@
 #include "keys/AllyListControllerKeys.h"
 #include "keys/CharControllerKeys.h"
 #include "keys/GameManagerKeys.h"
-#include "state/AlbumBase.h"
 #include "state/Ally.h"
 #include "state/UserData.h"
 
@@ -94,6 +94,9 @@ void ItemEventSpaceShip::RandomSelect() {
   // The ally's place in the frame the ship flies in.
   const rk::GameObject* frame = btn_item ? btn_item->GetGameObject().Parent() : nullptr;
   glm::vec3 end = character.Position();
+  // Above the picture's middle, whatever its pivot.
+  if (const rk::Sprite* shown = character.GetComponent<rk::Sprite>())
+    end.y += (0.5f - shown->Pivot().y) * shown->Height();
   if (frame != nullptr) end -= frame->Position();
   end.y += kAboveAlly;
   end.z = 0.f;
@@ -178,8 +181,9 @@ void ItemEventSpaceShip::Remove() {
     const int id = selectAlly->ID;
     EventManager::Broadcast(AllyListControllerKeys::EVENT::SPACE, id, true);
     if (id >= 1 && id <= kAllyCount)
-      EventManager::Broadcast(GameManagerKeys::EVENT::ALBUM_NEW_GET,
-                              static_cast<AlbumBase::KIND>(static_cast<int>(AlbumBase::KIND::SPACE1) + id - 1));
+      EventManager::Broadcast(
+          GameManagerKeys::EVENT::ALBUM_NEW_GET,
+          static_cast<AlbumBase::KIND>(static_cast<int>(AlbumBase::KIND::SPACE1) + id - 1));
   }
   if (rk::Button* button = btn_item.Get()) button->GetGameObject().SetLocalPosition(glm::vec3(0.f));
   visitor::Darken(false);

@@ -30,7 +30,9 @@ void SetShown(const rk::Weak<rk::GameObject>& go, bool shown) {
   if (rk::GameObject* o = go.Get()) o->SetActive(shown);
 }
 
-rk::Animator* AnimOf(const rk::Component* c) { return c ? c->GetGameObject().GetComponent<rk::Animator>() : nullptr; }
+rk::Animator* AnimOf(const rk::Component* c) {
+  return c ? c->GetGameObject().GetComponent<rk::Animator>() : nullptr;
+}
 
 void StopAtStart(rk::Animator* a) {
   if (a == nullptr) return;
@@ -71,7 +73,9 @@ void PopupLotto::Init() {
       });
 }
 
-void PopupLotto::Start() { EventManager::AddListener(GlobalOption::Event::Localize, this, &PopupLotto::OnLocalize); }
+void PopupLotto::Start() {
+  EventManager::AddListener(GlobalOption::Event::Localize, this, &PopupLotto::OnLocalize);
+}
 
 void PopupLotto::OnEnable() {
   Init();
@@ -263,12 +267,14 @@ rk::Routine PopupLotto::IE_MakeCoinEffect() {
   const GamePosController* marks = GamePosController::Instance();
   glm::vec3 pos = marks && marks->posCenter ? marks->posCenter->Position()
                                             : glm::vec3(rk::Camera::DesignToWorld({360.f, 390.f}), 0.f);
-  pos = Defines::GetOffset(pos, static_cast<float>(random.Range(-150, 150)), static_cast<float>(random.Range(-200, 50)));
+  pos = Defines::GetOffset(pos, static_cast<float>(random.Range(-150, 150)),
+                           static_cast<float>(random.Range(-200, 50)));
   rk::GameObject* front = lb_luckyNum ? &lb_luckyNum->GetGameObject() : &GetGameObject();
   if (EffectManager* effects = EffectManager::Instance())
     effects->Play(EffectManager::NAME::M_2D_Firework_01, pos, front);
   for (int i = 0; i < 10; ++i) {
-    pos = Defines::GetOffset(pos, static_cast<float>(random.Range(-50, 50)), static_cast<float>(random.Range(-50, 50)));
+    pos = Defines::GetOffset(pos, static_cast<float>(random.Range(-50, 50)),
+                             static_cast<float>(random.Range(-50, 50)));
     EventManager::Broadcast(GameCoinKeys::EVENT::POPUP_COIN, pos, 0, GameCoinKeys::KIND::DROP);
     co_await rk::NextFrame{};
   }

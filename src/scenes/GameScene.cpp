@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "allies/CharController.h"
 #include "buildings/FieldController.h"
 #include "collections/PopupAchievement.h"
 #include "data/BalanceManager.h"
@@ -8,11 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "events/PopupLotto.h"
 #include "options/PopupIntro.h"
 #include "options/PopupVideo.h"
 #include "scenes/AllyList.h"
 #include "scenes/BottomBar.h"
+#include "scenes/EventStage.h"
 #include "scenes/GameScreenPreview.h"
+#include "scenes/LottoPopup.h"
 #include "scenes/MissionPopup.h"
 #include "scenes/SidePopups.h"
 #include "scenes/SkillList.h"
@@ -75,7 +79,9 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
 
   FieldController& field = stage::BuildFieldController(goStage, root);
   BuildStagePreview(goStage);
-  stage::BuildCharacters(goStage);
+  CharController& characters = stage::BuildCharacters(goStage);
+  BuildEventController(goStage, characters.GetGameObject());
+  BuildCatController(goStage);
   rk::GameObject& layer = goStage.AddChild("goEffect");
   layer.AddComponent<rk::Panel>().SetDepth(layers::kEffects);
   effectManager.parentGame = &layer;
@@ -95,6 +101,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
 
   rk::GameObject& popups = root.AddChild("Popups");
   PopupAchievement& missions = BuildPopupAchievement(popups, layers::kMissionPopup);
+  PopupLotto& lotto = BuildPopupLotto(popups, layers::kLottoPopup);
   PopupVideo& video = BuildPopupVideo(popups, layers::kVideoPopup);
   PopupIntro& intro = BuildPopupIntro(popups, layers::kIntroPopup);
   rk::GameObject& wall = BuildWall(root);
@@ -108,6 +115,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   manager.goHome = &goHome;
   manager.SetPopup(GameManager::POPUP_LIST::ACHIEVEMENT, missions);
   manager.SetPopup(GameManager::POPUP_LIST::VIDEO, video);
+  manager.SetPopup(GameManager::POPUP_LIST::LOTTO, lotto);
   manager.SetPopup(GameManager::POPUP_LIST::INTRO, intro);
   return playField;
 }

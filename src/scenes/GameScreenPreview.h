@@ -1,7 +1,6 @@
 #pragma once
-// Stand-ins for the parts of the game screen whose components do not exist yet: the stage's
-// background and its cat ("Stage"). The game scene builds the characters, the belt and the
-// income widgets on top; each part goes once its builder exists.
+// What is left of the game screen's stand-ins: the colour behind the stage. Every part of the
+// stage now has its own builder.
 
 namespace rk {
 class GameObject;
@@ -9,7 +8,7 @@ class GameObject;
 
 namespace rusket {
 
-/// The stage's background and its cat, under the stage menu's root.
+/// The colour the frame is cleared with behind the stage.
 void BuildStagePreview(rk::GameObject& stage);
 
 }  // namespace rusket

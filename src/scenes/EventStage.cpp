@@ -1,0 +1,201 @@
+#include "scenes/EventStage.h"
+
+#include <string>
+
+#include "core/AnimationEventListener.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "events/CatController.h"
+#include "events/CharCat.h"
+#include "events/EventController.h"
+#include "events/ItemEventBus.h"
+#include "events/ItemEventPickUp.h"
+#include "events/ItemEventRich.h"
+#include "events/ItemEventSpaceShip.h"
+#include "events/ItemEventThief.h"
+#include "scenes/Widgets.h"
+#include "ui/Layers.h"
+#include "ui/PoolManager.h"
+
+namespace rusket {
+
+namespace {
+
+using widgets::AddSprite;
+using widgets::PlaceLocal;
+using KIND = ItemEvent::KIND;
+
+// Where the events stand, in design pixels; the thief walks in the characters' layer.
+constexpr float kEventY = 380.f;
+constexpr float kSpaceShipHome = 330.f;  // above the event root: just under the top bar
+constexpr glm::vec4 kCaption{0.42f, 0.2f, 0.05f, 1.f};
+
+rk::Animator& AddAnimator(rk::GameObject& o, std::initializer_list<const char*> clips,
+                          const char* defaultClip) {
+  auto& anim = o.AddComponent<rk::Animator>();
+  for (const char* clip : clips) anim.AddClip(clip);
+  if (defaultClip != nullptr) anim.SetDefaultClip(defaultClip);
+  anim.playAutomatically = false;
+  return anim;
+}
+
+rk::Button& AddItemButton(rk::GameObject& parent, const char* sprite, glm::vec2 at, glm::vec2 area,
+                          int depth) {
+  rk::GameObject& o = PlaceLocal(parent, "btn_item", at.x, at.y);
+  AddSprite(o, sprite, depth);
+  auto& button = o.AddComponent<rk::Button>();
+  button.SetArea(area);
+  return button;
+}
+
+// A caption over a visitor that pulses while shown ("Tap the bus!").
+rk::GameObject& AddTapText(rk::GameObject& parent, const char* key, float y) {
+  rk::GameObject& text = PlaceLocal(parent, "go_text", 0.f, y);
+  AddSprite(text, "event_tap_bg", 5, {300.f, 60.f});
+  widgets::AddLabel(text, "lb_text", {0.f, 0.f}, {280.f, 48.f}, 30.f, key, 6).SetColor(kCaption);
+  AddAnimator(text, {"EventTextPulse"}, "EventTextPulse");
+  text.SetActive(false);
+  return text;
+}
+
+template <typename PickUp>
+rk::Prefab PickUpPrefab(KIND kind, const char* sprite, const char* clip) {
+  return {std::string(ItemEvent::GetTypeToString(kind)), [kind, sprite, clip](rk::GameObject& o) {
+            rk::Button& button = AddItemButton(o, sprite, {0.f, 0.f}, {130.f, 130.f}, 1);
+            button.GetGameObject().SetLocalScale(glm::vec3(1.25f));
+            auto& item = o.AddComponent<PickUp>();
+            item.kind = kind;
+            item.btn_item = &button;
+            item.anim = &AddAnimator(o, {clip}, clip);
+            item.animEvent = &o.AddComponent<AnimationEventListener>();
+          }};
+}
+
+rk::Prefab BusPrefab() {
+  return {std::string(ItemEvent::GetTypeToString(KIND::BUS)), [](rk::GameObject& o) {
+            rk::Button& button = AddItemButton(o, "event_bus", {0.f, 20.f}, {180.f, 150.f}, 1);
+            auto& bus = o.AddComponent<ItemEventBus>();
+            bus.kind = KIND::BUS;
+            bus.btn_item = &button;
+            bus.go_text = &AddTapText(o, "UI_Bus_Tap", 130.f);
+            bus.anim = &AddAnimator(o, {"EventItemBusIn", "EventItemBusOut"}, nullptr);
+            bus.animEvent = &o.AddComponent<AnimationEventListener>();
+          }};
+}
+
+rk::Prefab RichPrefab() {
+  return {std::string(ItemEvent::GetTypeToString(KIND::RICH)), [](rk::GameObject& o) {
+            AddSprite(PlaceLocal(o, "spr_rich", -96.f, 24.f), "event_rich", 2);
+            rk::Button& car = AddItemButton(o, "event_car", {40.f, 10.f}, {170.f, 130.f}, 1);
+            rk::GameObject& coinPos = PlaceLocal(o, "btn_coinPos", 40.f, 70.f);
+            rk::GameObject& coinButton = PlaceLocal(o, "btn_buttonPos", 0.f, -150.f);
+            AddSprite(coinButton, "event_coin_button", 7, {130.f, 130.f});
+            auto& press = coinButton.AddComponent<rk::Button>();
+            press.SetArea({150.f, 150.f});
+            press.SetPressedLook({0.9f, 0.9f, 0.9f, 1.f}, 0.9f);
+            coinButton.SetActive(false);
+            auto& rich = o.AddComponent<ItemEventRich>();
+            rich.kind = KIND::RICH;
+            rich.btn_item = &car;
+            rich.btn_coinPos = &coinPos;
+            rich.btn_buttonPos = &press;
+            rich.go_text = &AddTapText(o, "UI_Rich_Tap", 130.f);
+            rich.anim = &AddAnimator(o, {"EventRichIn", "EventRichOut"}, nullptr);
+            rich.animEvent = &o.AddComponent<AnimationEventListener>();
+          }};
+}
+
+rk::Prefab ThiefPrefab() {
+  return {std::string(ItemEvent::GetTypeToString(KIND::THIEF)), [](rk::GameObject& o) {
+            rk::Button& button = AddItemButton(o, "event_thief", {0.f, 0.f}, {130.f, 130.f}, 1);
+            auto& thief = o.AddComponent<ItemEventThief>();
+            thief.kind = KIND::THIEF;
+            thief.btn_item = &button;
+            thief.anim = &AddAnimator(o, {"EventThief"}, "EventThief");
+            thief.animEvent = &o.AddComponent<AnimationEventListener>();
+          }};
+}
+
+rk::Prefab SpaceShipPrefab() {
+  return {std::string(ItemEvent::GetTypeToString(KIND::SPACE_SHIP)), [](rk::GameObject& o) {
+            // The ship's flights are local to "goShip", which rests just under the top bar.
+            rk::GameObject& home = PlaceLocal(o, "goShip", 0.f, kSpaceShipHome);
+            rk::GameObject& shipObject = PlaceLocal(home, "btn_item", 0.f, 0.f);
+            rk::GameObject& spotlight = PlaceLocal(shipObject, "spr_spotlight", 0.f, -170.f);
+            AddSprite(spotlight, "event_spotlight", 1, {150.f, 300.f});
+            rk::GameObject& carried = PlaceLocal(shipObject, "spr_char", 0.f, -110.f);
+            auto& picture = AddSprite(carried, "character_staff_001", 2);
+            AddSprite(shipObject, "event_spaceship", 3);
+            auto& button = shipObject.AddComponent<rk::Button>();
+            button.SetArea({170.f, 120.f});
+            auto& ship = o.AddComponent<ItemEventSpaceShip>();
+            ship.kind = KIND::SPACE_SHIP;
+            ship.btn_item = &button;
+            ship.spr_char = &picture;
+            ship.spr_spotlight = &spotlight;
+            ship.anim = &AddAnimator(shipObject, {"SpaceShipBeam"}, nullptr);
+            ship.animEvent = &shipObject.AddComponent<AnimationEventListener>();
+          }};
+}
+
+rk::Prefab CatPrefab() {
+  return {"CharCat", [](rk::GameObject& o) {
+            rk::GameObject& icon = PlaceLocal(o, "icon_cat", 0.f, 0.f);
+            auto& sprite = AddSprite(icon, "icon_cat", CharCat::kDepthBase, {64.f, 64.f});
+            auto& cat = o.AddComponent<CharCat>();
+            cat.icon_cat = &sprite;
+            cat.charAnim = &AddAnimator(icon, {"CatIdle"}, nullptr);
+            cat.aniEvent = &icon.AddComponent<AnimationEventListener>();
+          }};
+}
+
+}  // namespace
+
+EventController& BuildEventController(rk::GameObject& stage, rk::GameObject& characters) {
+  rk::GameObject& root = widgets::PlaceDesign(stage, "EventController", 360.f, kEventY);
+  root.AddComponent<rk::Panel>().SetDepth(layers::kEvents);
+  auto& controller = root.AddComponent<EventController>();
+  controller.CharacterPanel = &characters;
+
+  rk::GameObject& poolObject = PlaceLocal(root, "poolEvent", 0.f, 0.f);
+  auto& pool = poolObject.AddComponent<PoolManager>();
+  pool.isOnePrefab = false;
+  pool.parent = &root;
+  pool.prefabList = {PickUpPrefab<ItemEventNewPaper>(KIND::NEWS_PAPER, "event_newspaper", "EventItemIn"),
+                     BusPrefab(),
+                     PickUpPrefab<ItemEventGiftBox>(KIND::GIFT_BOX, "event_giftbox", "EventItemIn"),
+                     ThiefPrefab(),
+                     PickUpPrefab<ItemEventLotto>(KIND::LOTTO, "event_lotto", "EventLottoIn"),
+                     RichPrefab(),
+                     SpaceShipPrefab()};
+  // One of each is made now, so an event's first visit builds nothing during play.
+  pool.firstCount = 1;
+  for (const rk::Prefab& kind : pool.prefabList) {
+    pool.SetPrefab(kind.name);
+    pool.Initialize();
+  }
+  controller.pool = &pool;
+  return controller;
+}
+
+CatController& BuildCatController(rk::GameObject& stage) {
+  rk::GameObject& root = widgets::PlaceDesign(stage, "CatController", 668.f, 536.f);
+  root.AddComponent<rk::Panel>().SetDepth(layers::kCats);
+  auto& controller = root.AddComponent<CatController>();
+  rk::GameObject& poolObject = PlaceLocal(root, "poolCat", 0.f, 0.f);
+  auto& pool = poolObject.AddComponent<PoolManager>();
+  pool.prefabs = CatPrefab();
+  pool.parent = &root;
+  pool.firstCount = CatController::MaxCat;
+  pool.Initialize();
+  root.ReserveChildren(static_cast<std::size_t>(CatController::MaxCat) + 1);
+  controller.pool = &pool;
+  return controller;
+}
+
+}  // namespace rusket

@@ -23,8 +23,10 @@ namespace rusket {
 
 class Ally;
 
-class ItemEventSpaceShip : public ItemEvent {
+class ItemEventSpaceShip : public ItemEvent, public ItemEventSpaceShipKeys {
  public:
+  /// The event objects' keys; FIND_CHARACTERS is ItemEventSpaceShipKeys::EVENT.
+  using EVENT = ItemEventKeys::EVENT;
   static constexpr float kLegTime = 1.f;
   static constexpr float kAboveAlly = 100.f;
 

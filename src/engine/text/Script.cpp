@@ -10,6 +10,33 @@ bool In(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
 
 bool IsDigit(char32_t c) { return In(c, U'0', U'9'); }
 
+char32_t Mirrored(char32_t c) {
+  switch (c) {
+    case U'(':
+      return U')';
+    case U')':
+      return U'(';
+    case U'[':
+      return U']';
+    case U']':
+      return U'[';
+    case U'{':
+      return U'}';
+    case U'}':
+      return U'{';
+    case U'<':
+      return U'>';
+    case U'>':
+      return U'<';
+    case U'«':
+      return U'»';
+    case U'»':
+      return U'«';
+    default:
+      return c;
+  }
+}
+
 }  // namespace
 
 FontFamily FamilyOf(char32_t c) {
@@ -91,10 +118,37 @@ std::vector<ScriptRun> SplitRuns(std::string_view utf8) {
     bool rtl;
     std::u32string text;
   };
+  // Right to left, punctuation and spaces take the direction of their surroundings: left to right
+  // only between two left-to-right characters (a number counts as the letters before it, and as
+  // right to left at the line's start), so brackets around a number stay with it.
+  std::vector<bool> leftToRight(text.size(), false);
+  if (rtlLine) {
+    bool lastStrongL = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char32_t c = text[i];
+      if (IsNeutral(c)) continue;
+      if (!IsDigit(c)) lastStrongL = FamilyOf(c) != FontFamily::Arabic;
+      leftToRight[i] = lastStrongL;
+    }
+  }
+  const auto neutralIsLeftToRight = [&](std::size_t i) {
+    std::size_t before = i;
+    while (before > 0 && IsNeutral(text[before - 1])) --before;
+    std::size_t after = i;
+    while (after < text.size() && IsNeutral(text[after])) ++after;
+    return before > 0 && after < text.size() && leftToRight[before - 1] && leftToRight[after];
+  };
+
   std::vector<Piece> pieces;
-  for (const char32_t c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
     if (IsNeutral(c) && !pieces.empty()) {
-      pieces.back().text.push_back(c);
+      const bool joins = !rtlLine || pieces.back().rtl || neutralIsLeftToRight(i);
+      if (joins) {
+        pieces.back().text.push_back(c);
+      } else {
+        pieces.push_back({FontFamily::Arabic, true, {c}});
+      }
       continue;
     }
     const FontFamily family = IsNeutral(c) ? (rtlLine ? FontFamily::Arabic : FontFamily::Sans) : FamilyOf(c);
@@ -114,6 +168,10 @@ std::vector<ScriptRun> SplitRuns(std::string_view utf8) {
       while (n < p.text.size() && p.text[p.text.size() - 1 - n] == U' ') ++n;
       std::rotate(p.text.begin(), p.text.end() - static_cast<std::ptrdiff_t>(n), p.text.end());
     }
+    // The shaper lays a right-to-left run out backwards but keeps each glyph as it is: a bracket
+    // must face the other way to open where the run's reading starts.
+    if (p.rtl)
+      for (char32_t& ch : p.text) ch = Mirrored(ch);
     runs.push_back({p.family, EncodeUtf8(p.text), p.rtl});
   }
   if (rtlLine) std::reverse(runs.begin(), runs.end());

@@ -31,6 +31,15 @@ TEST(ScriptTest, SplitsRunsByFamilyInVisualOrder) {
       {"🐱 Cat", {{FontFamily::Emoji, "🐱 "}, {FontFamily::Sans, "Cat"}}},
       // Right to left: the Arabic run stays whole, the number comes first on screen (to its left).
       {"المستوى 12", {{FontFamily::Sans, "12"}, {FontFamily::Arabic, "المستوى "}}},
+      // Brackets between a number and Arabic read right to left with the Arabic, mirrored so that
+      // they open where the reading starts; a number after Latin letters stays with them, and so
+      // does what sits between them.
+      {"25 (3ث)",
+       {{FontFamily::Arabic, "ث("},
+        {FontFamily::Sans, "3"},
+        {FontFamily::Arabic, " )"},
+        {FontFamily::Sans, "25"}}},
+      {"المستوى Lv.12", {{FontFamily::Sans, "Lv.12"}, {FontFamily::Arabic, "المستوى "}}},
       {"", {}},
   };
   for (const Case& c : cases) {

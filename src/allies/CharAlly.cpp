@@ -21,7 +21,7 @@ namespace rusket {
 
 namespace {
 
-constexpr glm::vec4 kPurple{0.63f, 0.13f, 0.94f, 1.f};  // the toolkit's purple
+constexpr glm::vec4 kPurple{0.78f, 0.5f, 1.f, 1.f};  // light enough that the character stays readable
 constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 
 EffectObject* PlayEffect(EffectManager::NAME name, const glm::vec3& at, rk::GameObject* over) {

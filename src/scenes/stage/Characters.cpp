@@ -20,7 +20,7 @@ namespace {
 // |local y| that draws it in front.
 constexpr float kOriginY = 380.f;
 constexpr float kFrontFeet = 552.f;
-constexpr float kBackFeet = 512.f;
+constexpr float kBackFeet = 504.f;
 constexpr float kSpacing = 84.f;
 constexpr int kPanelDepth = 2;  // above the field, under the belt
 constexpr int kBubbleDepth = 100;

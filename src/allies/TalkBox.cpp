@@ -1,7 +1,10 @@
 #include "allies/TalkBox.h"
 
+#include <algorithm>
+
 #include "core/Defines.h"
 #include "core/Format.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -14,6 +17,12 @@ void TalkBox::Awake() {
   if (rk::GameObject* box = talkBox.Get()) box->SetActive(false);
   isPlay = false;
   coolTime = kShowTime;
+}
+
+void TalkBox::Start() {
+  // The builder may wire the bubble after the component woke.
+  if (!isPlay)
+    if (rk::GameObject* box = talkBox.Get()) box->SetActive(false);
 }
 
 void TalkBox::SetID(int id) {
@@ -58,8 +67,13 @@ void TalkBox::Show(std::string_view key) {
     label->SetMaxWidth(kMaxWidth);
     label->Refresh();
   }
-  if (rk::Sprite* picture = bubble.Get())
-    picture->SetSize(label->Size() + glm::vec2{kPadding, kPadding * 0.7f});
+  const glm::vec2 size = label->Size() + glm::vec2{kPadding, kPadding * 0.7f};
+  if (rk::Sprite* picture = bubble.Get()) picture->SetSize(size);
+  // Keep the whole bubble on screen above a character near an edge.
+  const float half = rk::Camera::kDesignWidth / 2.f - size.x / 2.f;
+  const float x = GetGameObject().Position().x;
+  const glm::vec3 at = box->LocalPosition();
+  box->SetLocalPosition({std::clamp(x, -half, half) - x, at.y, at.z});
 }
 
 void TalkBox::Stop() {

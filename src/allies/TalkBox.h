@@ -23,7 +23,7 @@ class TalkBox : public rk::Component {
   static constexpr float kShowTime = 5.f;
   static constexpr float kMaxWidth = 150.f;
   /// Room around the text inside the bubble.
-  static constexpr float kPadding = 28.f;
+  static constexpr float kPadding = 36.f;
 
   rk::Weak<rk::GameObject> talkBox;  // the bubble
   rk::Weak<rk::Sprite> bubble;       // its picture, sized to the text
@@ -34,6 +34,7 @@ class TalkBox : public rk::Component {
   int ID = 0;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
   /// Whose lines; reshuffles them.

@@ -285,18 +285,9 @@ void ListItemAlly::ClickLevelup() {
   ReleaseHold();
 }
 
-void ListItemAlly::ClickLevelupPress(bool down) {
-  if (down) {
-    isLevelUpHold = true;
-  } else {
-    ReleaseHold();
-  }
-}
+void ListItemAlly::ClickLevelupPress(bool down) { hold.Press(down); }
 
-void ListItemAlly::ReleaseHold() {
-  isLevelUpHold = false;
-  pressTime = kHoldDelay;
-}
+void ListItemAlly::ReleaseHold() { hold.Cancel(); }
 
 void ListItemAlly::EndPoison() {
   if (allyData == nullptr) return;
@@ -335,13 +326,7 @@ void ListItemAlly::Update() {
   }
 
   if (!ally.isSpace && !ally.isPoison && !ally.isSleep) {
-    if (isLevelUpHold) {
-      pressTime -= rk::Time::UnscaledDelta();
-      if (pressTime <= 0) {
-        pressTime = kHoldRepeat;
-        ClickLevelup();
-      }
-    }
+    if (hold.Tick(rk::Time::UnscaledDelta())) ClickLevelup();
     SetEnableButtonLevelUp(CanLevelUp());
   }
 

@@ -10,6 +10,7 @@
 #include "engine/Enum.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/HoldRepeat.h"
 
 namespace rk {
 class Button;
@@ -29,9 +30,6 @@ class ListItemAlly : public rk::Component {
   RK_ENUM(BUTTON_STATE, HIRE, LEVEL_UP, LEVEL_MAX, POISON, LOCK, SPACE, SLEEP)
   RK_ENUM(EVENT, HIRE, LEVEL_UP)
 
-  /// The first repeat of a held button, then the gap between repeats (real seconds).
-  static constexpr float kHoldDelay = 0.5f;
-  static constexpr float kHoldRepeat = 0.1f;
   /// Seconds from a payout's flash to its coins.
   static constexpr float kPayoutDelay = 0.6f;
   /// Seconds the payout flash takes to fade.
@@ -61,8 +59,9 @@ class ListItemAlly : public rk::Component {
 
   /// The ally shown; owned by the player record.
   Ally* allyData = nullptr;
-  float pressTime = kHoldDelay;
-  bool isLevelUpHold = false;
+  /// The held level-up button: repeats after 0.5 s, then every 0.1 s of real time.
+  HoldRepeat hold;
+  bool isLevelUpHold() const { return hold.IsHeld(); }
 
   /// Coins that buy back an ally carried off: a tenth of what its levels cost.
   static int BuyBackPrice(const Ally& ally);

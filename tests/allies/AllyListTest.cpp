@@ -58,7 +58,7 @@ TEST_F(AllyListTest, HoldingTheButtonRepeatsUntilTheCoinsRunOut) {
   Seconds(1.5f);
   EXPECT_EQ(AllyRecord(1).level, 3);
   EXPECT_EQ(user.coin, 10);
-  EXPECT_FALSE(row.isLevelUpHold) << "let go once the coins ran out";
+  EXPECT_FALSE(row.isLevelUpHold()) << "let go once the coins ran out";
   EXPECT_FALSE(row.ButtonEnabled());
 }
 

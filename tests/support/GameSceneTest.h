@@ -1,7 +1,8 @@
 #pragma once
 // The real game scene over a player made for the test: the hero's level, rebirths and coins are
 // stored before the scene is built, so the scene loads them as a returning player's and starts
-// the game at once. The texts are the shipped English ones.
+// the game at once. The texts are the shipped English ones; the scene manager and the platform's
+// services are there.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "core/GlobalOption.h"
 #include "engine/GameObject.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneManager.h"
 #include "support/GameEngineTest.h"
 
 namespace rktest {
@@ -30,6 +32,8 @@ class GameSceneTest : public GameEngineTest<5> {
     texts = &engine.CreateObject("GlobalOption").AddComponent<rusket::GlobalOption>();
     texts->selectLanguage = rusket::GlobalOption::Language::English;
     texts->ChangeLocalize(texts->selectLanguage);
+    // The kept manager with the platform's services (game service, ads), as the program has it.
+    rusket::BuildSceneManager(engine, rusket::Lark_Scene::SceneName::None);
   }
   ~GameSceneTest() override { rusket::EventManager::Clear(); }
 

@@ -13,6 +13,7 @@
 #include "core/GlobalOption.h"
 #include "engine/GameObject.h"
 #include "scenes/GameScene.h"
+#include "scenes/PlatformServices.h"
 #include "scenes/SceneManager.h"
 #include "support/GameEngineTest.h"
 
@@ -33,7 +34,8 @@ class GameSceneTest : public GameEngineTest<5> {
     texts->selectLanguage = rusket::GlobalOption::Language::English;
     texts->ChangeLocalize(texts->selectLanguage);
     // The kept manager with the platform's services (game service, ads), as the program has it.
-    rusket::BuildSceneManager(engine, rusket::Lark_Scene::SceneName::None);
+    rusket::AddPlatformServices(
+        rusket::BuildSceneManager(engine, rusket::Lark_Scene::SceneName::None).GetGameObject());
   }
   ~GameSceneTest() override { rusket::EventManager::Clear(); }
 

@@ -7,9 +7,10 @@
 
 #include "allies/ListItemSkill.h"
 #include "data/BalanceManager.h"
+#include "engine/Camera.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Toggle.h"
-#include "platform/LarkDefines.h"
+#include "platform/Lark_BannerAds.h"
 #include "play/GameCoin.h"
 #include "shell/BotUI.h"
 #include "shell/GameManager.h"
@@ -259,7 +260,6 @@ TEST_F(BotUITest, TheFieldMarkPricesTheFirstOpenUnclearedField) {
 }
 
 TEST_F(BotUITest, TheListsEndAtTheTopOfTheBarWhereverTheBannerRaisesIt) {
-  rusket::LarkDefines::banner_height = 0;
   Play({5, 0, 0});
   const auto listBottom = [&](TAB t) {
     rk::GameObject* p = bar->panel(t);
@@ -267,14 +267,16 @@ TEST_F(BotUITest, TheListsEndAtTheTopOfTheBarWhereverTheBannerRaisesIt) {
     return p->Position().y + clip->ClipOffset().y - clip->ClipSize().y / 2.f;
   };
   const auto barTop = [&] { return bar->GetGameObject().Position().y + bar->barTop; };
-  const float lowTop = barTop();
-  EXPECT_FLOAT_EQ(listBottom(TAB::SKILL), lowTop);
-
-  rusket::LarkDefines::banner_height = 150;
-  Step(2);
-  EXPECT_GT(barTop(), lowTop + 1.f) << "the banner raises the bar";
+  const float unraised = rk::Camera::DesignToWorld({0.f, 1170.f}).y;
+  ASSERT_GT(barTop(), unraised + 1.f) << "the banner raises the bar";
   for (TAB t : kAll) EXPECT_FLOAT_EQ(listBottom(t), barTop()) << rk::EnumName(t);
-  rusket::LarkDefines::banner_height = 0;
+
+  // Without its banner the strip waits at the loading height: the bar moves again.
+  const float withBanner = barTop();
+  rusket::Lark_BannerAds::Instance()->RemoveBanner();
+  Step(2);
+  ASSERT_NE(barTop(), withBanner);
+  for (TAB t : kAll) EXPECT_FLOAT_EQ(listBottom(t), barTop()) << rk::EnumName(t);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ function(rusket_test name)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # Strict wiring: a required field a builder forgot fails the test that builds it.
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "RUSKET_RESOURCES=${CMAKE_SOURCE_DIR}/resources")
+    PROPERTIES ENVIRONMENT "RUSKET_RESOURCES=${CMAKE_SOURCE_DIR}/resources"
+               ENVIRONMENT_MODIFICATION "RUSKET_STRICT_WIRING=set:1")
 endfunction()

@@ -1,9 +1,25 @@
 #include "engine/Component.h"
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Required.h"
 
 namespace rk {
+
+RequiredField::RequiredField(Component& owner, std::string_view name) : name_(name), next_(owner.required_) {
+  owner.required_ = this;
+}
+
+void Component::CheckWiring() {
+  if (wiringChecked_) return;
+  wiringChecked_ = true;
+  std::string missing;
+  for (const RequiredField* f = required_; f; f = f->next_)
+    if (!f->Wired()) missing = std::string(f->Name()) + (missing.empty() ? "" : ", ") + missing;
+  if (!missing.empty()) GetEngine().ReportWiringFault(gameObject_->Path() + ": not wired: " + missing);
+}
 
 Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }
 

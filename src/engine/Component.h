@@ -9,6 +9,7 @@ namespace rk {
 
 class Engine;
 class GameObject;
+class RequiredField;
 
 class Component : public Object {
  public:
@@ -43,14 +44,19 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class RequiredField;
   void SetActiveState(bool active);
+  /// Reports the required fields left unwired (see Required.h); once.
+  void CheckWiring();
 
   GameObject* gameObject_ = nullptr;
+  RequiredField* required_ = nullptr;  // the component's required fields, last declared first
   bool enabled_ = true;
   bool started_ = false;
   bool awake_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroyed_ = false;
+  bool wiringChecked_ = false;
 };
 
 }  // namespace rk

@@ -2,16 +2,35 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+
+#include "engine/Required.h"
 
 namespace rk {
 
 namespace {
+
 Engine* g_current = nullptr;
+
+bool DefaultStrictWiring() {
+#ifndef NDEBUG
+  return true;
+#else
+  const char* value = std::getenv("RUSKET_STRICT_WIRING");
+  return value != nullptr && *value != '\0' && std::string_view(value) != "0";
+#endif
 }
 
+}  // namespace
+
 Engine::Engine(Backend& backend, std::uint64_t seed)
-    : backend_(backend), random_(seed), sound_(backend.Audio()), previous_(g_current) {
+    : backend_(backend),
+      random_(seed),
+      sound_(backend.Audio()),
+      strictWiring_(DefaultStrictWiring()),
+      previous_(g_current) {
   g_current = this;
   Time::Reset();
   camera_.SetScreenSize(backend_.ScreenSize());
@@ -94,7 +113,9 @@ GameObject* Engine::Find(std::string_view path) const {
 
 void Engine::DontDestroyOnLoad(GameObject& object) { object.Root()->persistent_ = true; }
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+  scenes_[std::move(name)] = std::move(builder);
+}
 
 bool Engine::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
 
@@ -153,6 +174,7 @@ void Engine::RunUpdates() {
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
+      c->CheckWiring();
       c->Start();
       if (!components_[i] || !c->IsActiveAndEnabled()) continue;
     }
@@ -207,9 +229,13 @@ void Engine::BroadcastQuit() {
 }
 
 std::size_t Engine::ComponentCount() const {
-  return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) {
-    return c && c->IsAlive();
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(components_.begin(), components_.end(), [](Component* c) { return c && c->IsAlive(); }));
+}
+
+void Engine::ReportWiringFault(const std::string& message) {
+  if (strictWiring_) throw WiringError(message);
+  std::fprintf(stderr, "rusket: wiring fault: %s\n", message.c_str());
 }
 
 }  // namespace rk

@@ -122,6 +122,14 @@ class Engine {
 
   std::size_t ComponentCount() const;
 
+  // ---- wiring faults (required fields left unwired, see Required.h)
+  /// Strict: a fault throws WiringError, so a miswired builder stops where it is made. Otherwise
+  /// the fault is reported on stderr and the component carries on without the field. Strict in
+  /// debug builds and wherever RUSKET_STRICT_WIRING is set to anything but 0 (the tests set it).
+  void SetStrictWiring(bool strict) { strictWiring_ = strict; }
+  bool StrictWiring() const { return strictWiring_; }
+  void ReportWiringFault(const std::string& message);
+
  private:
   friend class GameObject;
   friend class Component;
@@ -159,6 +167,7 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
   bool quitRequested_ = false;
+  bool strictWiring_;
   Engine* previous_ = nullptr;
   // Last member: destroyed first, after the destructor has torn down the scene tree.
   std::vector<OwnedSubsystem> subsystems_;

@@ -159,11 +159,15 @@ glm::vec3 GameObject::LossyScale() const {
   return s;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Adopt(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
   engine_.Register(c);
+}
+
+void GameObject::Wake(Component& c, bool checkWiring) {
+  if (checkWiring) c.CheckWiring();
   c.awake_ = true;
   c.Awake();
   c.SetActiveState(c.IsActiveAndEnabled());

@@ -1,6 +1,7 @@
 #pragma once
 // A named node of the scene tree: parent, children, active flag, transform, components.
 
+#include <concepts>
 #include <memory>
 #include <span>
 #include <string>
@@ -68,11 +69,21 @@ class GameObject final : public Object {
   glm::vec3 LossyScale() const;
 
   // ---- components
+  /// Adds a T made from `args` and wakes it (Awake, then OnEnable if active).
   template <typename T, typename... Args>
   requires std::is_base_of_v<Component, T> T& AddComponent(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *owned;
-    Attach(std::move(owned));
+    T& ref = Adopt(std::make_unique<T>(std::forward<Args>(args)...));
+    Wake(ref, false);
+    return ref;
+  }
+  /// Adds a T, lets `wire` set its fields, then wakes it: its Awake sees what the builder wired,
+  /// and its required fields are checked (see Required.h) before it does.
+  template <typename T, typename Wire>
+  requires std::is_base_of_v<Component, T> && std::invocable<Wire&, T&> &&
+      (!std::is_constructible_v<T, Wire>)T& AddComponent(Wire&& wire) {
+    T& ref = Adopt(std::make_unique<T>());
+    wire(ref);
+    Wake(ref, true);
     return ref;
   }
   template <typename T>
@@ -105,7 +116,14 @@ class GameObject final : public Object {
 
  private:
   friend class Engine;
-  void Attach(std::unique_ptr<Component> component);
+  template <typename T>
+  T& Adopt(std::unique_ptr<T> component) {
+    T& ref = *component;
+    Adopt(std::unique_ptr<Component>(std::move(component)));
+    return ref;
+  }
+  void Adopt(std::unique_ptr<Component> component);
+  void Wake(Component& c, bool checkWiring);
   void UpdateActiveInHierarchy(bool parentActive);
   void MarkActiveInHierarchy(bool parentActive);
   void NotifyActiveChange();

@@ -15,9 +15,7 @@
 namespace rusket {
 
 void PopupAchievement::Awake() {
-  if (closeBound_) return;
   if (rk::Button* close = btn_close.Get()) {
-    closeBound_ = true;
     rk::Weak<PopupAchievement> self(this);
     close->AddOnClick([self] {
       if (PopupAchievement* p = self.Get()) p->ClosePopup();
@@ -28,7 +26,6 @@ void PopupAchievement::Awake() {
 void PopupAchievement::OnEnable() { Refresh(); }
 
 void PopupAchievement::Refresh() {
-  Awake();  // the builder may wire the close button after the component woke
   rk::Grid* layout = grid.Get();
   if (layout == nullptr) return;
   std::erase_if(itemList, [](const rk::Weak<ListAchievement>& row) { return !row; });

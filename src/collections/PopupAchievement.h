@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Prefab.h"
+#include "engine/Required.h"
 #include "ui/APopup.h"
 
 namespace rk {
@@ -21,21 +22,18 @@ class ListAchievement;
 
 class PopupAchievement : public APopup {
  public:
-  rk::Weak<rk::Button> btn_close;
+  rk::Required<rk::Button> btn_close{*this, "btn_close"};
   /// Makes one row; the copy must carry a ListAchievement.
   rk::Prefab rowTemplate;
-  rk::Weak<rk::Grid> grid;
-  rk::Weak<rk::ScrollView> scrollView;
+  rk::Required<rk::Grid> grid{*this, "grid"};
+  rk::Required<rk::ScrollView> scrollView{*this, "scrollView"};
   std::vector<rk::Weak<ListAchievement>> itemList;
 
-  /// Binds the close button (once).
+  /// Binds the close button, which its builder wires before it wakes.
   void Awake() override;
   void OnEnable() override;
   /// Builds or refreshes the rows and lays them out.
   void Refresh();
-
- private:
-  bool closeBound_ = false;
 };
 
 }  // namespace rusket

@@ -36,11 +36,9 @@ int PopupVideo::MaxRubies() {
 }
 
 void PopupVideo::Awake() {
-  if (bound_) return;
   rk::Button* close = btn_close.Get();
   rk::Button* show = btn_show.Get();
-  if (close == nullptr || show == nullptr) return;
-  bound_ = true;
+  if (close == nullptr || show == nullptr) return;  // a wiring fault, already reported
   rk::Weak<PopupVideo> self(this);
   close->AddOnClick([self] {
     if (PopupVideo* p = self.Get()) p->OnClose();
@@ -51,7 +49,6 @@ void PopupVideo::Awake() {
 }
 
 void PopupVideo::OnEnable() {
-  Awake();  // the builder wires the buttons after the component woke
   EventControllerKeys::status = EventControllerKeys::STATUS::EVENT;
   if (rk::Label* label = lb_no.Get()) label->SetText(Format("No.{0}", 1));
   // The range the table really pays, so the offer never promises more.

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "ui/APopup.h"
 
 namespace rk {
@@ -25,10 +26,10 @@ class PopupVideo : public APopup {
   };
   static constexpr std::array<RubyOdds, 6> RubyTable{{{1, 7}, {5, 6}, {15, 5}, {30, 4}, {50, 3}, {100, 2}}};
 
-  rk::Weak<rk::Button> btn_close;
-  rk::Weak<rk::Button> btn_show;
-  rk::Weak<rk::Label> lb_no;
-  rk::Weak<rk::Label> lb_ruby_count;
+  rk::Required<rk::Button> btn_close{*this, "btn_close"};
+  rk::Required<rk::Button> btn_show{*this, "btn_show"};
+  rk::Required<rk::Label> lb_no{*this, "lb_no"};
+  rk::Required<rk::Label> lb_ruby_count{*this, "lb_ruby_count"};
 
   /// The rubies for a draw r in 0..99.
   static int RubiesFor(int r);
@@ -37,7 +38,7 @@ class PopupVideo : public APopup {
   static int MinRubies();
   static int MaxRubies();
 
-  /// Binds the buttons (once).
+  /// Binds the buttons, which its builder wires before it wakes.
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -46,9 +47,6 @@ class PopupVideo : public APopup {
   void OnShow();
   /// The video's outcome: watched to the end or not.
   static void OnVideoFinished(bool watched, rk::Random& random);
-
- private:
-  bool bound_ = false;
 };
 
 }  // namespace rusket

@@ -27,17 +27,12 @@ std::string_view Key() { return rk::EnumName(UserData::PREFS::RESUME_REWARD); }
 
 void CoinReward::Awake() {
   rk::GameObject* go = button.Get();
-  if (!go) return;
+  if (!go) return;  // a wiring fault, already reported
   go->SetActive(false);
-  if (auto* b = go->GetComponent<rk::Button>(); b && !wired_) {
-    b->AddOnClick([this] { GetCoin(); });
-    wired_ = true;
-  }
+  if (auto* b = go->GetComponent<rk::Button>()) b->AddOnClick([this] { GetCoin(); });
 }
 
 void CoinReward::Start() {
-  // The button may be wired after the component was added.
-  if (!wired_) Awake();
   EventManager::AddListener(GameManagerKeys::EVENT::RECOMING_TIME, this, &CoinReward::ResumeAPP);
 }
 

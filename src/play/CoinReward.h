@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "engine/Routine.h"
 
 namespace rk {
@@ -21,7 +22,8 @@ class CoinReward : public rk::Component {
  public:
   /// Seconds away after which the button shows.
   float showTime = 60.f;
-  rk::Weak<rk::GameObject> button;
+  /// The button, with an rk::Button; hidden from waking until the absence is long enough.
+  rk::Required<rk::GameObject> button{*this, "button"};
 
   /// The longest absence that pays, and the seconds that earn one coin power.
   static constexpr int kMaxSeconds = 3600;
@@ -40,7 +42,6 @@ class CoinReward : public rk::Component {
 
  private:
   rk::Routine FlyCoins(glm::vec3 position, int amount);
-  bool wired_ = false;
 };
 
 }  // namespace rusket

@@ -97,12 +97,12 @@ PopupAchievement& BuildPopupAchievement(rk::GameObject& parent, int depth) {
   rk::ScrollView& view = scroll.AddComponent<rk::ScrollView>();
   view.SetContent(&content);
 
-  PopupAchievement& popup = root.AddComponent<PopupAchievement>();
-  popup.btn_close = &close;
-  popup.grid = &grid;
-  popup.scrollView = &view;
-  popup.rowTemplate = rk::Prefab{"mission", &BuildRow};
-  return popup;
+  return root.AddComponent<PopupAchievement>([&](PopupAchievement& popup) {
+    popup.btn_close = &close;
+    popup.grid = &grid;
+    popup.scrollView = &view;
+    popup.rowTemplate = rk::Prefab{"mission", &BuildRow};
+  });
 }
 
 }  // namespace rusket

@@ -135,12 +135,12 @@ PopupVideo& BuildPopupVideo(rk::GameObject& parent, int depth) {
   widgets::AddLabel(show.GetGameObject(), "lb_text", {30.f, 0.f}, {190.f, 80.f}, 36.f, "UI_Video_Show", 4)
       .SetColor({1.f, 1.f, 1.f, 1.f});
 
-  PopupVideo& popup = root.AddComponent<PopupVideo>();
-  popup.btn_close = &close;
-  popup.btn_show = &show;
-  popup.lb_no = &number;
-  popup.lb_ruby_count = &count;
-  return popup;
+  return root.AddComponent<PopupVideo>([&](PopupVideo& popup) {
+    popup.btn_close = &close;
+    popup.btn_show = &show;
+    popup.lb_no = &number;
+    popup.lb_ruby_count = &count;
+  });
 }
 
 }  // namespace rusket

@@ -74,11 +74,13 @@ void GameManager::Awake() {
   EventController::status = EventController::STATUS::NORMAL;
   FieldController::status = FieldController::STATUS::NORMAL;
   User().LoadAll();
-  if (rk::GameObject* bg = bannerBg.Get()) bg->SetActive(false);
   Defines::gameTime = 1.f;
 }
 
 void GameManager::Start() {
+  // Made first, so that the record loads before the rest wakes, the controller is wired once the
+  // scene is built: its fields are read from here on, never in Awake.
+  if (rk::GameObject* bg = bannerBg.Get()) bg->SetActive(false);
   if (rk::Button* touch = touchPos.Get()) {
     // Down, not release: a tap should catch what is in the zone at the moment of the touch.
     touch->AddOnPress([](bool down) {

@@ -3,6 +3,7 @@
 
 #include "support/IncomeTest.h"
 #include "core/EventManager.h"
+#include "engine/ui/Button.h"
 #include "play/CoinController.h"
 #include "play/CoinReward.h"
 #include "scenes/stage/IncomeHud.h"
@@ -59,6 +60,16 @@ TEST_F(CoinRewardTest, AStalledFrameCountsItsWholeSeconds) {
   EXPECT_EQ(Stored(), 3);
   engine.Step(1.5f);
   EXPECT_EQ(Stored(), 3) << "frames up to 2 s are not time away";
+}
+
+TEST_F(CoinRewardTest, TheButtonIsHiddenFromTheStartAndPaysOnceAClick) {
+  EXPECT_FALSE(reward.button->ActiveSelf());
+  EventManager::Broadcast(GameManager::EVENT::RECOMING_TIME, 600);
+  reward.button->GetComponent<rk::Button>()->OnClick();
+  Run(0.45f);
+  EXPECT_EQ(InUse(*coins.coinPool.Get()), 5);
+  Run(1.f);
+  EXPECT_EQ(UserData::Instance().coin, 120);
 }
 
 TEST_F(CoinRewardTest, ClickingPaysInFiveCoinsAndClearsTheStoredTime) {

@@ -227,6 +227,16 @@ TEST_F(VideoOfferTest, EveryWayOutResumesEventsAndOnlyAWatchedVideoPays) {
   }
 }
 
+TEST_F(VideoOfferTest, ItsButtonsAnswerOnceAClickHoweverOftenItIsShown) {
+  for (int shown = 0; shown < 3; ++shown) {
+    Open();
+    backend.NullSound().ClearEffects();
+    Click("//PopupVideo/btn_close");
+    EXPECT_EQ(EffectCount("Click"), 1) << "shown " << shown + 1 << " times";
+    EXPECT_FALSE(offer.isActive());
+  }
+}
+
 TEST_F(VideoOfferTest, WithoutAVideoServiceWatchingGrantsNothing) {
   ads.GetGameObject().Destroy();
   Step();

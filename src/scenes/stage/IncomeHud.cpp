@@ -200,10 +200,7 @@ CoinReward& BuildCoinReward(rk::GameObject& stage) {
   rk::GameObject& button = PlaceLocal(root, "button", 0.f, 0.f);
   AddSprite(button, "btn_reward", 6, {96.f, 96.f});
   button.AddComponent<rk::Button>();
-  auto& reward = root.AddComponent<CoinReward>();
-  reward.button = &button;
-  reward.Awake();  // hides the button and wires its click now that it exists
-  return reward;
+  return root.AddComponent<CoinReward>([&](CoinReward& reward) { reward.button = &button; });
 }
 
 CoinCounter& BuildCounters(rk::GameObject& stage) {

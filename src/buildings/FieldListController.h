@@ -1,15 +1,45 @@
 #pragma once
-// The field list tab. For now: its events (UNLOCK (int field ID): a boss was beaten and its
-// field cleared).
+// The field list tab: one row per catalogue field. Travel to a cleared field (the record's current
+// field changes at once, the stage and the belt follow behind a fade, input is walled off until
+// it ends), a challenge of an open field (MenuStage's BATLLE; the battle charges the ticket), and
+// a won battle (UNLOCK: the field is cleared, the next one opens, its ally is unlocked and the
+// stage moves there).
 
-#include "engine/Component.h"
-#include "engine/Enum.h"
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Prefab.h"
+#include "keys/FieldListControllerKeys.h"
+#include "ui/ListTab.h"
 
 namespace rusket {
 
-class FieldListController : public rk::Component {
+class FieldBase;
+class ListItemField;
+struct Field;
+
+class FieldListController : public ListTab, public FieldListControllerKeys {
  public:
-  RK_ENUM(EVENT, UNLOCK)
+  rk::Prefab rowTemplate;  // its object carries a ListItemField
+  std::vector<rk::Weak<ListItemField>> itemList;
+
+  void Start() override;
+  void Refresh() override;
+
+  void AddBase(const FieldBase& base);
+  void SetData(Field* data);
+  void UpdateList() { LayOut(); }
+
+  void OnMove(ListItemField* item);
+  void OnMoveFinish();
+  void OnBuy(ListItemField* item);
+  void OnUnLock(int ID);
+
+  /// The row of field `ID`, or null.
+  ListItemField* Row(int ID) const;
+
+ private:
+  void MoveTo(Field& field);
 };
 
 }  // namespace rusket

@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "keys/CoinControllerKeys.h"
 #include "play/GameCoin.h"
 
 namespace rk {
@@ -33,11 +34,8 @@ struct CoinHistory {
   std::int64_t coin = 0;
 };
 
-class CoinController : public rk::Component {
+class CoinController : public rk::Component, public CoinControllerKeys {
  public:
-  /// UPDATE_COIN (): after every change of the balance.
-  RK_ENUM(EVENT, UPDATE_COIN)
-
   rk::Weak<PoolManager> coinPool;       // belt, ally, cat, reward and thief coins
   rk::Weak<PoolManager> popupCoinPool;  // boss battle and lotto bursts
   /// Where flying coins land and thief coins start.

@@ -2,6 +2,7 @@
 
 #include "allies/CharController.h"
 #include "buildings/FieldController.h"
+#include "buildings/MenuStage.h"
 #include "collections/PopupAchievement.h"
 #include "data/BalanceManager.h"
 #include "engine/Camera.h"
@@ -10,11 +11,14 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "events/PopupLotto.h"
+#include "events/PopupBoss.h"
 #include "options/PopupIntro.h"
 #include "options/PopupVideo.h"
 #include "scenes/AllyList.h"
+#include "scenes/BossPopup.h"
 #include "scenes/BottomBar.h"
 #include "scenes/EventStage.h"
+#include "scenes/FieldList.h"
 #include "scenes/GameScreenPreview.h"
 #include "scenes/LottoPopup.h"
 #include "scenes/MissionPopup.h"
@@ -90,6 +94,8 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   BotUI& bar = BuildBottomBar(root, botAnchor);
   AddAllyList(bar);
   AddSkillList(bar, root.AddChild("SkillTimers"));
+  AddFieldList(bar);
+  goStage.AddComponent<MenuStage>();
   rk::GameObject& bannerBg = BuildBannerBackdrop(root);
 
   stage::BuildIncomeHud(goStage, root);
@@ -104,6 +110,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   PopupLotto& lotto = BuildPopupLotto(popups, layers::kLottoPopup);
   PopupVideo& video = BuildPopupVideo(popups, layers::kVideoPopup);
   PopupIntro& intro = BuildPopupIntro(popups, layers::kIntroPopup);
+  PopupBoss& boss = BuildPopupBoss(popups, layers::kBossPopup);
   rk::GameObject& wall = BuildWall(root);
 
   manager.topUI = &top;
@@ -117,6 +124,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   manager.SetPopup(GameManager::POPUP_LIST::VIDEO, video);
   manager.SetPopup(GameManager::POPUP_LIST::LOTTO, lotto);
   manager.SetPopup(GameManager::POPUP_LIST::INTRO, intro);
+  manager.SetPopup(GameManager::POPUP_LIST::BOSS, boss);
   return playField;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UISystem.h"
 #include "events/EventController.h"
+#include "events/PopupBoss.h"
 #include "platform/LarkDefines.h"
 #include "platform/Lark_BannerAds.h"
 #include "platform/Lark_Platform.h"
@@ -99,6 +100,7 @@ void GameManager::Init() {
   EventManager::AddListener(EVENT::MUSIC_PLAY, this, &GameManager::ChangeSound);
   EventManager::AddListener(EVENT::GAME_START, this, &GameManager::GameStart);
   EventManager::AddListener(EVENT::REVIEW, this, &GameManager::GameReview);
+  EventManager::AddListener(EVENT::BOSS, this, &GameManager::GoBattle);
   EventManager::AddListener(TopUI::EVENT::UPDATE_RUBY, this, &GameManager::OnSaveGame);
   EventManager::AddListener(TopUI::EVENT::UPDATE_CONTRACT, this, &GameManager::OnSaveGame);
   AddAchievementListeners();
@@ -256,6 +258,18 @@ void GameManager::GameReview() {
   Defines::Popup(NoticeType::YesOrNo, Defines::CSVFormat(Defines::CSV::Game_Review))->YesFunction = [engine] {
     if (!Defines::storeURL.empty()) engine->GetBackend().OpenUrl(Defines::storeURL);
   };
+}
+
+void GameManager::GoBattle(int fieldID) {
+  auto* boss = dynamic_cast<PopupBoss*>(popup(POPUP_LIST::BOSS));
+  if (boss == nullptr) {
+    // No battle to fight: nothing may stay stopped.
+    status = STATUS::NORMAL;
+    EventManager::Broadcast(TargetController::EVENT::BELT_MOVE, true);
+    return;
+  }
+  OpenPopup(POPUP_LIST::BOSS);
+  boss->OnBattlePopup(fieldID);
 }
 
 void GameManager::ResetGame() {

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/AlbumBase.h"
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "data/AlbumBase.h"
 #include "keys/GameManagerKeys.h"
 #include "ui/PopupList.h"
 
@@ -74,6 +74,9 @@ class GameManager : public rk::Component, public GameManagerKeys {
   void PlayMusic(SOUND_KIND kind);
   void ChangeSound(SOUND_KIND kind) { PlayMusic(kind); }
   void GameReview();
+  /// Opens the boss popup on the battle of field `fieldID` (BOSS). Without one, the game leaves
+  /// BATTLE and the belt runs again.
+  void GoBattle(int fieldID);
   void ResetGame();
   /// Saves the record to storage once the game has started; before that, nothing.
   void OnSaveGame();

@@ -26,11 +26,13 @@ inline constexpr int kBannerBackdrop = 20;  // the band behind the banner strip
 // ---- popups
 inline constexpr int kPopup = 100;              // each popup takes its own panel at or above this
 inline constexpr int kPopupWall = kPopup - 1;   // swallows input under the open popup
+inline constexpr int kFieldFader = kPopup - 2;  // the field change's fade, over the bars
 inline constexpr int kTextNotice = kPopup - 1;  // over the game, under popups
 inline constexpr int kMissionPopup = kPopup + 10;
 inline constexpr int kLottoPopup = kPopup + 15;
 inline constexpr int kVideoPopup = kPopup + 20;
 inline constexpr int kIntroPopup = kPopup + 30;  // and the three depths above
+inline constexpr int kBossPopup = kPopup + 40;   // and the two depths above
 
 // ---- over every popup
 inline constexpr int kNotice = 900;                     // the message popup

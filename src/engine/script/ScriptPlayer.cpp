@@ -35,6 +35,8 @@ void ScriptPlayer::SetTap(const Object& owner, std::function<void()> callback) {
   tapCallback_ = std::move(callback);
 }
 
+void ScriptPlayer::SetTapOver(Collider& area) { tapOver_ = &area; }
+
 void ScriptPlayer::ClearTap() {
   tapPath_.clear();
   tapCallback_ = nullptr;
@@ -86,6 +88,11 @@ std::optional<std::string> ScriptPlayer::Run(const ScriptCommand& c, std::vector
   std::string why;
   switch (c.kind) {
     case Kind::Tap: {
+      if (Collider* over = tapOver_.Get(); over && over->GetGameObject().ActiveInHierarchy()) {
+        // While it is shown it has the taps, even those that land while it cannot take them.
+        if (over->Interactable() && ui.TouchEnabled()) ui.Click(*over);
+        return std::nullopt;
+      }
       if (tapCallback_ && tapOwner_ && tapOwner_->alive) {
         const auto callback = tapCallback_;  // the callback may register another one
         callback();

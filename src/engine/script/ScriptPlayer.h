@@ -4,7 +4,8 @@
 // and pressed through the UI system; a missing, hidden or disabled button stops the run with
 // the command's line number (Error(), and the engine is asked to quit).
 //
-// `tap` presses what the current scene registered with SetTap (a button path or a callback).
+// `tap` presses what the current scene registered with SetTap (a button path or a callback), or
+// the SetTapOver button while that one can be pressed.
 
 #include <cstddef>
 #include <functional>
@@ -37,6 +38,10 @@ class ScriptPlayer {
   /// ...or a callback, valid while `owner` lives (a scene component).
   void SetTap(const Object& owner, std::function<void()> callback);
   void ClearTap();
+  /// A button that takes `tap` instead while it is shown (a battle's tap area over the stage's;
+  /// a tap while it cannot be pressed does nothing); the registered tap comes back when it is
+  /// hidden or gone.
+  void SetTapOver(Collider& area);
 
   bool Playing() const { return next_ < script_.Commands().size() && !error_; }
   std::size_t CommandsRun() const { return next_; }
@@ -56,6 +61,7 @@ class ScriptPlayer {
   std::string tapPath_;
   std::function<void()> tapCallback_;
   LifeRef tapOwner_;
+  Weak<Collider> tapOver_;
   std::vector<Weak<Collider>> held_;
 };
 

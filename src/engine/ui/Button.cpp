@@ -45,7 +45,8 @@ void Button::ApplyLook(bool pressed) {
   }
 }
 
-void Button::OnPress(bool down, glm::vec2 /*world*/) {
+void Button::OnPress(bool down, glm::vec2 world) {
+  if (down) pressPoint_ = world;
   ApplyLook(down);
   Notify(*this, onPress_, down);
 }

@@ -34,6 +34,8 @@ class Button : public Collider {
   /// The widget that takes the pressed look (the object's own by default).
   void SetLookTarget(Widget* widget);
   bool IsPressed() const { return held_; }
+  /// Where the last press landed, in world units.
+  glm::vec2 PressPoint() const { return pressPoint_; }
 
   void OnPress(bool down, glm::vec2 world) override;
   void OnClick() override;
@@ -50,6 +52,7 @@ class Button : public Collider {
   float pressedScale_ = 0.95f;
   Weak<Widget> lookTarget_;
   bool held_ = false;
+  glm::vec2 pressPoint_{0.f};
   glm::vec4 normalColor_{1.f};
   glm::vec3 normalScale_{1.f};
 };

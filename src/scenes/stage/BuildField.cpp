@@ -12,17 +12,12 @@
 
 namespace rusket::stage {
 
-namespace {
-// Over the bars and the lists, under the popups.
-constexpr int kFaderDepth = layers::kPopup - 2;
-}  // namespace
-
 FieldController& BuildFieldController(rk::GameObject& stage, rk::GameObject& root) {
   rk::GameObject& bg = widgets::PlaceDesign(stage, "tex_field", 360.f, 390.f);
   rk::Sprite& texture = widgets::AddSprite(bg, "Field/bg_001", 0, {720.f, 580.f});
 
   rk::GameObject& fade = widgets::PlaceDesign(root, "FieldFader", 360.f, 640.f);
-  fade.AddComponent<rk::Panel>().SetDepth(kFaderDepth);
+  fade.AddComponent<rk::Panel>().SetDepth(layers::kFieldFader);
   rk::Sprite& black =
       widgets::AddSprite(fade, "popup_wall", 0, {rk::Camera::kDesignWidth, rk::Camera::kDesignHeight});
   black.SetAlpha(0.f);

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "keys/PopupAlbumNewsKeys.h"
 #include "platform/Lark_BannerAds.h"
 #include "platform/Lark_Platform.h"
 #include "shell/GameManager.h"
@@ -38,6 +39,7 @@ void TopUI::Start() {
   EventManager::AddListener(GameRuby::EVENT::MAKE, this, &TopUI::MakeRuby);
   EventManager::AddListener(GameRuby::EVENT::ADD, this, &TopUI::AddRuby);
   EventManager::AddListener(ListAchievement::EVENT::REWARD_COMPLETE, this, &TopUI::UpdateAchievementNotice);
+  EventManager::AddListener(PopupAlbumNewsKeys::EVENT::ALBUM_IN, this, &TopUI::OnAlbumNotice);
   for (const rk::Weak<rk::Button>* b :
        {&btn_option, &btn_achievement, &btn_mission, &btn_ranking, &btn_album})
     if (rk::Button* button = b->Get()) button->AddOnClick([this, button] { ClickButton(button); });

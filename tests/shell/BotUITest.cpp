@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Toggle.h"
+#include "keys/BuildObjectKeys.h"
 #include "platform/Lark_BannerAds.h"
 #include "play/GameCoin.h"
 #include "shell/BotUI.h"
@@ -208,6 +209,9 @@ TEST_F(BotUITest, TheBuildingMarkComesFromContractsOrAReadyReward) {
   EXPECT_FALSE(BotUI::BuildNotice()) << "not ready";
   user.buildList.back()->remainTime = 0.f;
   EXPECT_TRUE(BotUI::BuildNotice());
+  EXPECT_FALSE(bar->notice5->ActiveSelf());
+  EventManager::Broadcast(rusket::BuildObjectKeys::EVENT::GET_REWARD);
+  EXPECT_TRUE(bar->notice5->ActiveSelf()) << "rechecked on a collected reward";
   user.buildList.back()->ID = 0;
   EXPECT_FALSE(BotUI::BuildNotice()) << "the home pays nothing";
 }

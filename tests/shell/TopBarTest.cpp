@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "keys/GameManagerKeys.h"
+#include "keys/PopupAlbumNewsKeys.h"
 #include "platform/GameServiceScreen.h"
 #include "platform/Lark_Platform.h"
 #include "shell/TopUI.h"
@@ -64,7 +65,7 @@ TEST_F(TopBarTest, ANewAlbumPageMarksTheAlbumButtonUntilItIsOpened) {
   rk::GameObject* mark = top->icon_albumtNotice.Get();
   ASSERT_NE(mark, nullptr);
   EXPECT_FALSE(mark->ActiveSelf());
-  top->OnAlbumNotice();
+  EventManager::Broadcast(rusket::PopupAlbumNewsKeys::EVENT::ALBUM_IN);
   EXPECT_TRUE(mark->ActiveSelf());
   Click("//TopUI/btn_album");
   EXPECT_FALSE(mark->ActiveSelf());

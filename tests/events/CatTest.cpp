@@ -7,8 +7,8 @@
 #include <set>
 
 #include "EventSceneFixture.h"
-#include "events/CatController.h"
 #include "engine/ui/Sprite.h"
+#include "events/CatController.h"
 #include "events/CharCat.h"
 #include "keys/GameCoinKeys.h"
 
@@ -26,8 +26,9 @@ class CatTest : public EventSceneTest {
   void BeginCats() {
     Begin();
     cats = engine.Find("//CatController")->GetComponent<CatController>();
-    EventManager::AddListener(rusket::GameCoinKeys::EVENT::MAKE_COIN, &scene,
-                              [this](glm::vec3, int value, rusket::GameCoinKeys::KIND) { thrown.push_back(value); });
+    EventManager::AddListener(
+        rusket::GameCoinKeys::EVENT::MAKE_COIN, &scene,
+        [this](glm::vec3, int value, rusket::GameCoinKeys::KIND) { thrown.push_back(value); });
   }
   void Catch(int coinPower, int count = 1) {
     for (int i = 0; i < count; ++i) EventManager::Broadcast(CatController::EVENT::MAKE, coinPower);

@@ -37,7 +37,8 @@ class LottoTest : public EventSceneTest {
 
   void Open(std::int64_t coins, int heroLevel = 1) {
     Begin({.heroLevel = heroLevel, .coin = coins});
-    EventManager::Broadcast(rusket::GameManagerKeys::EVENT::POPUP_OPEN, rusket::GameManagerKeys::POPUP_LIST::LOTTO);
+    EventManager::Broadcast(rusket::GameManagerKeys::EVENT::POPUP_OPEN,
+                            rusket::GameManagerKeys::POPUP_LIST::LOTTO);
     Step();
     rk::GameObject* o = engine.Find("//PopupLotto");
     ASSERT_NE(o, nullptr);

@@ -4,7 +4,10 @@ src/engine/art/SpriteRecipe.h). One palette and style for the whole game; famili
 numbers (allies, buildings, costumes, fields) are generated in loops. Edit this, not the CSV.
 
 Usage: tools/make_sprites.py > resources/sprites.csv
+       tools/make_sprites.py --check [FILE]   fails when FILE (resources/sprites.csv) differs
 """
+import csv, io, os, sys
+
 rows = []
 def R(name, w, h, shape='', fill='', fill2='', accent='', outline='', ow='', radius='', shadow='', slice_='', emoji=''):
     rows.append([name, str(w), str(h), shape, fill, fill2, accent, outline, str(ow), str(radius), str(shadow), str(slice_), emoji])
@@ -127,6 +130,10 @@ for n, a, b, lip in [('green', '#8ee07a', '#4fb445', '#2f7d2a'), ('blue', '#7cc8
                      ('orange', '#ffc46b', '#ff8f1f', '#c25e00'), ('red', '#ff8a80', '#e5453b', '#a02a22'),
                      ('purple', '#c8a2f5', '#8c5ad8', '#5d3799'), ('grey', '#dadada', '#a8a8a8', '#767676')]:
     R('btn_' + n, 200, 84, 'button', a, b, lip, DARK, 3, 22, 4, 30)
+# the notice popup's answers
+for n, a, b, lip in [('yes', '#8ee07a', '#4fb445', '#2f7d2a'), ('no', '#ff8a80', '#e5453b', '#a02a22'),
+                     ('ok', '#7cc8ff', '#3a90e0', '#22609e')]:
+    R('btn_' + n, 220, 86, 'button', a, b, lip, DARK, 3, 22, 4, 30)
 R('btn_close', 68, 72, 'button', '#ff8a80', '#e5453b', '#a02a22', DARK, 3, 34, 4, '', '✖@0.5,0.44,0.5')
 for n, e in [('option', '⚙'), ('achievement', '🏆'), ('mission', '📋'), ('ranking', '📊'), ('album', '📖')]:
     R('btn_' + n, 76, 80, 'button', '#fff4dc', '#ffd98a', '#b9793a', DARK, 3, 20, 4, '', e + '@0.5,0.44,0.62')
@@ -137,10 +144,11 @@ R('icon_select', 96, 96, 'ring', '#5fd35a', '', '', '', '', 8)
 R('popup_bg', 620, 760, 'rect', '#fff8e8', '#ffe6b3', '', BROWN, 6, 36, 10, 48)
 R('popup_title', 440, 84, 'capsule', '#ffb347', '#ff8f1f', '', DARK, 4, '', 6, 40)
 R('popup_wall', 16, 16, 'rect', '#000000')
-R('popup_notice_bg', 580, 400, 'rect', '#6a4428', '#44291a', '', '#ffd98a', 5, 32, 8, 44)
+R('popup_notice_bg', 580, 400, 'rect', '#fff8e8', '#ffe6b3', '', BROWN, 5, 32, 8, 44)
 R('text_notice_bg', 660, 76, 'capsule', '#1b2440e6', '#0f1630e6', '', '#ffd98a', 3, '', '', 36)
 R('loading_icon', 96, 96, 'coin', '#ffe680', '#f5a300', '#c77a00', '#9a5a00', 5, '', '', '', '⭐@0.5,0.5,0.42')
 R('panel_dark', 200, 120, 'rect', '#1b2440dd', '', '', '#ffffff33', 2, 18, 0, 24)
+R('ad_art', 620, 400, 'landscape', '#8fd3ff', '#e6f6ff', '#6cc46a', '', '', 0, '', '', '🎁@0.3,0.56,0.36;💎@0.62,0.5,0.26;🐱@0.85,0.68,0.22;✨@0.12,0.22,0.12;✨@0.48,0.18,0.1')
 R('panel_light', 200, 120, 'rect', '#fffaf0', '#fff0d0', '', '#d3a36a', 3, 18, 0, 24)
 R('tooltip_bg', 240, 80, 'rect', '#2a1a0fee', '', '', '#ffd98a', 3, 14, 4, 20)
 R('bubble', 220, 96, 'rect', '#ffffff', '#f4f4f4', '', '#4e2e17', 3, 28, 4, 32)
@@ -176,8 +184,52 @@ R('fx_cross', 40, 40, 'cross', '#ffffff', '', '', '', '', 10)
 coin('fx_coin', 40)
 for n, e in [('ruby', '💎'), ('heart', '💖'), ('zzz', '💤'), ('skull', '☠'), ('note', '🎵'), ('boom', '💥'), ('sparkle', '✨')]:
     plain('fx_' + n, e, 48)
+# --- top bar: fever, combo, buffs, rewards
+R('gauge_shine', 300, 32, 'capsule', '#ffffff55', '#ffffff00', '', '', 0, '', '', 15)
+plain('icon_fever', '🔥', 48); plain('icon_combo', '💥', 44)
+R('fever_banner', 360, 96, 'capsule', '#ff9a2e', '#ff4d1f', '', '#fff3c4', 4, '', 4, '', '🔥@0.2,0.5,0.62;⭐@0.5,0.5,0.7;🔥@0.8,0.5,0.62')
+R('buff_line', 76, 76, 'ring', '#ffd23f', '', '', '', '', 5)
+R('btn_reward', 96, 96, 'button', '#ffd45c', '#ffb020', '#c77a00', BROWN, 3, 22, 4, '', '💰@0.5,0.45,0.6')
+plain('icon_video', '🎬', 56)
 
-import csv, sys
-w = csv.writer(sys.stdout, lineterminator='\n')
-w.writerow(['name', 'width', 'height', 'shape', 'fill', 'fill2', 'accent', 'outline', 'outline_width', 'radius', 'shadow', 'slice', 'emoji'])
-for r in rows: w.writerow(r)
+
+def catalogue():
+    """The CSV text of every row above."""
+    out = io.StringIO()
+    w = csv.writer(out, lineterminator='\n')
+    w.writerow(['name', 'width', 'height', 'shape', 'fill', 'fill2', 'accent', 'outline', 'outline_width', 'radius', 'shadow', 'slice', 'emoji'])
+    for r in rows: w.writerow(r)
+    return out.getvalue()
+
+
+def check(path):
+    """Messages for every difference between `path` and the generated catalogue (empty when equal)."""
+    try:
+        with open(path, encoding='utf-8', newline='') as f:
+            text = f.read()
+    except OSError as e:
+        return [f'cannot read {path}: {e.strerror}']
+    want_text = catalogue()
+    if text == want_text:
+        return []
+    by_name = lambda lines: {line.split(',', 1)[0]: line for line in lines}
+    have, want = by_name(text.splitlines()), by_name(want_text.splitlines())
+    problems = [f'"{n}" is missing' for n in want if n not in have]
+    problems += [f'"{n}" differs from its recipe' for n in want if n in have and have[n] != want[n]]
+    problems += [f'"{n}" has no recipe' for n in have if n not in want]
+    return problems or ['rows are out of order or the line ends differ']
+
+
+if __name__ == '__main__':
+    if sys.argv[1:2] == ['--check']:
+        default = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'sprites.csv')
+        path = sys.argv[2] if len(sys.argv) > 2 else os.path.normpath(default)
+        problems = check(path)
+        for p in problems[:20]:
+            print(f'make_sprites: {p}', file=sys.stderr)
+        if problems:
+            print(f'make_sprites: {path} was edited by hand or is stale; edit tools/make_sprites.py '
+                  'and regenerate: tools/make_sprites.py > resources/sprites.csv', file=sys.stderr)
+            sys.exit(1)
+    else:
+        sys.stdout.write(catalogue())

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -10,12 +12,13 @@
 
 #include <SDL_image.h>
 
-#include "support/Pixels.h"
 #include "core/GlobalOption.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/backend/sdl/HeadlessSdlBackend.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "platform/AdOverlay.h"
 #include "platform/GameServiceScreen.h"
 #include "platform/LarkCommon.h"
@@ -27,6 +30,7 @@
 #include "shell/GameManager.h"
 #include "state/UserData.h"
 #include "support/GameEngineTest.h"
+#include "support/Pixels.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -140,6 +144,63 @@ TEST_F(GamePictureTest, ASharedScreenAreaIsWhatTheScreenShows) {
     }
   EXPECT_LT(differ, 20) << "the picture is the screen's bottom-left corner";
   EXPECT_GE(rktest::DistinctColours(shared.get()), 4) << "not the plain stand-in";
+}
+
+// WCAG's relative luminance of a pixel, for contrast ratios.
+double Luminance(const Rgba& p) {
+  auto channel = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
+}
+double Contrast(const Rgba& a, const Rgba& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(GamePictureTest, TheQuitPromptIsFullyDrawnWithReadableText) {
+  ASSERT_TRUE(GameStarted());
+  const Rgba gameBehind = PixelAt(Draw(), 60, 1000);
+  for (const char* language : {"English", "Arabic", "Japanese"}) {
+    SCOPED_TRACE(language);
+    rk::Localization::Shared().SetLanguage(language);
+    backend.Push(rk::InputEvent::Of(rk::InputEvent::Type::Back));
+    Step(20);  // the prompt is up and its labels laid out
+    const rk::GameObject* text = engine.Find("SceneManager/NoticePopup/lb_text");
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->ActiveInHierarchy()) << "the back key asks before quitting";
+    SDL_Surface* s = Draw();
+    if (std::string(language) == "English") Keep("quit_prompt.png");
+    // No missing-art checker anywhere on the card or its buttons.
+    int checker = 0;
+    for (int y = 440; y < 840; y += 2)
+      for (int x = 70; x < 650; x += 2) {
+        const Rgba p = PixelAt(s, x, y);
+        checker += p.r > 200 && p.g < 60 && p.b > 200;
+      }
+    EXPECT_EQ(checker, 0) << "a sprite of the prompt has no recipe";
+    EXPECT_GT(PixelOf("SceneManager/NoticePopup/buttonYes").g, 150) << "green Yes";
+    EXPECT_GT(PixelOf("SceneManager/NoticePopup/buttonNo").r, 180) << "red No";
+    // The message against its card: the card beside the line, the darkest ink on it.
+    const glm::vec3 at = text->Position();
+    const int row = static_cast<int>(640.f - at.y), middle = static_cast<int>(360.f + at.x);
+    const Rgba card = PixelAt(s, middle - 270, row);
+    double best = 1.0;
+    for (int y = row - 30; y <= row + 30; ++y)
+      for (int x = middle - 250; x <= middle + 250; ++x)
+        best = std::max(best, Contrast(PixelAt(s, x, y), card));
+    EXPECT_GE(best, 4.5) << "card " << card.r << "," << card.g << "," << card.b;
+    EXPECT_GT(Luminance(card), 0.6) << "a light card";
+    const Rgba dimmed = PixelAt(s, 60, 1000);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (gameBehind.r + gameBehind.g + gameBehind.b) * 3 / 4)
+        << "the game behind the prompt is dimmed";
+    rk::GameObject* no = engine.Find("SceneManager/NoticePopup/buttonNo");
+    ASSERT_NE(no, nullptr);
+    rk::UISystem::Of(engine).Click(*no->GetComponent<rk::Button>());
+    Step(2);
+    EXPECT_FALSE(text->ActiveInHierarchy()) << "No keeps playing";
+  }
 }
 
 TEST(PictureCaptureTest, AreasAreCutToTheScreenWithTheOriginBottomLeft) {

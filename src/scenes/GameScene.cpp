@@ -4,16 +4,18 @@
 #include "buildings/FieldController.h"
 #include "buildings/MenuStage.h"
 #include "collections/PopupAchievement.h"
+#include "core/GamePosController.h"
 #include "data/BalanceManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "events/PopupLotto.h"
 #include "events/PopupBoss.h"
+#include "events/PopupLotto.h"
 #include "options/PopupIntro.h"
 #include "options/PopupVideo.h"
+#include "play/Buff.h"
 #include "scenes/AllyList.h"
 #include "scenes/BossPopup.h"
 #include "scenes/BottomBar.h"
@@ -22,6 +24,7 @@
 #include "scenes/GameScreenPreview.h"
 #include "scenes/LottoPopup.h"
 #include "scenes/MissionPopup.h"
+#include "scenes/SceneManager.h"
 #include "scenes/SidePopups.h"
 #include "scenes/SkillList.h"
 #include "scenes/TopBar.h"
@@ -34,10 +37,13 @@
 #include "shell/TopUI.h"
 #include "ui/EffectManager.h"
 #include "ui/Layers.h"
+#include "ui/TextNotice.h"
 
 namespace rusket {
 
 namespace {
+
+constexpr int kTextNoticeY = 220;  // in the sky under the coin counter and the fever gauge
 
 rk::GameObject& BuildWall(rk::GameObject& root) {
   rk::GameObject& wall = root.AddChild("wall");
@@ -60,6 +66,25 @@ rk::GameObject& BuildBannerBackdrop(rk::GameObject& root) {
   bg.SetPosition({bottom.x, bottom.y, 0.f});
   bg.SetActive(false);
   return bg;
+}
+
+// Fixed places that flights and effects aim at: the camera's centre, where the play field's
+// effects gather, and the bottom and top centre of the design screen.
+GamePosController& BuildPositionMarkers(rk::GameObject& root, TopUI& top, CharController& characters) {
+  rk::GameObject& o = root.AddChild("GamePosController");
+  auto marker = [&o](const char* name, float designY) {
+    rk::GameObject& m = o.AddChild(name);
+    const glm::vec2 p = rk::Camera::DesignToWorld({rk::Camera::kDesignWidth / 2.f, designY});
+    m.SetPosition({p.x, p.y, 0.f});
+    return &m;
+  };
+  GamePosController& markers = o.AddComponent<GamePosController>();
+  markers.TopUI = &top.GetGameObject();
+  markers.posCenter = marker("posCenter", rk::Camera::kDesignHeight / 2.f);
+  markers.botCenter = marker("botCenter", rk::Camera::kDesignHeight);
+  markers.topCenter = marker("topCenter", 0.f);
+  markers.charController = &characters;
+  return markers;
 }
 
 }  // namespace
@@ -104,6 +129,11 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   stage::BuildTargetController(goStage);
   stage::BindBelt(field, goStage);
   rk::Button& touch = stage::BuildTouchArea(goStage);
+
+  BuildPositionMarkers(root, top, characters);
+  TextNotice& notice = BuildTextNotice(root);
+  notice.defaultPosY = kTextNoticeY;
+  notice.ListenBuffs<Buff::KIND, Skill*>(Buff::EVENT::BUFF_ON);
 
   rk::GameObject& popups = root.AddChild("Popups");
   PopupAchievement& missions = BuildPopupAchievement(popups, layers::kMissionPopup);

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EventManager.h"
+#include "core/GamePosController.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "play/Buff.h"
 #include "scenes/Scenes.h"
 #include "ui/Lark_Scene.h"
+#include "ui/TextNotice.h"
 
 namespace {
 
@@ -51,6 +57,34 @@ TEST_F(SceneFlowTest, PlayFieldIsDrawnFromTheGameSceneSecondFrame) {
   EXPECT_TRUE(field->ActiveInHierarchy()) << "its controllers run from the first frame";
   engine_.Step(1.f / 60.f);
   EXPECT_EQ(camera->Alpha(), 1.f) << "second frame";
+}
+
+TEST_F(SceneFlowTest, TheGameSceneHasItsPositionMarkersAndBuffBanner) {
+  ASSERT_TRUE(StepUntil("SceneGame", 5.0));
+  const rusket::GamePosController* markers = rusket::GamePosController::Instance();
+  ASSERT_NE(markers, nullptr);
+  EXPECT_EQ(markers->TopUI, engine_.Find("SceneGame/TopUI"));
+  ASSERT_NE(markers->posCenter, nullptr);
+  ASSERT_NE(markers->botCenter, nullptr);
+  ASSERT_NE(markers->topCenter, nullptr);
+  EXPECT_FLOAT_EQ(markers->botCenter->Position().y,
+                  rk::Camera::DesignToWorld({0.f, rk::Camera::kDesignHeight}).y);
+  EXPECT_LT(markers->botCenter->Position().y, markers->posCenter->Position().y);
+  EXPECT_LT(markers->posCenter->Position().y, markers->topCenter->Position().y);
+
+  const rk::GameObject* notice = engine_.Find("SceneGame/TextNotice");
+  ASSERT_NE(notice, nullptr);
+  const auto* banner = notice->GetComponent<rusket::TextNotice>();
+  ASSERT_NE(banner, nullptr);
+  engine_.Step(1.f / 60.f);
+  EXPECT_FALSE(banner->box->ActiveSelf());
+  // A buff that starts is announced; one with no banner (the police) is not.
+  rusket::Skill skill;
+  rusket::EventManager::Broadcast(rusket::Buff::EVENT::BUFF_ON, rusket::Buff::KIND::POLICE, &skill);
+  EXPECT_FALSE(banner->box->ActiveSelf());
+  rusket::EventManager::Broadcast(rusket::Buff::EVENT::BUFF_ON, rusket::Buff::KIND::AUTO, &skill);
+  EXPECT_TRUE(banner->box->ActiveSelf());
+  EXPECT_FALSE(banner->lb_text->Text().empty());
 }
 
 }  // namespace

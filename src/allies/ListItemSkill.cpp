@@ -177,6 +177,11 @@ void ListItemSkill::SetButtonState(BUTTON_STATE s) {
   const bool rebirth = data && data->ID == static_cast<int>(KIND::REBIRTH);
   Show(goLevelMax, s == BUTTON_STATE::LEVEL_MAX && !rebirth);
   Show(goCost, s != BUTTON_STATE::LEVEL_MAX && !rebirth);
+  // The rebirth button has no price line: its caption takes the middle.
+  if (rk::GameObject* learn = goLearn.Get(); learn && rebirth) {
+    const glm::vec3 at = learn->LocalPosition();
+    learn->SetLocalPosition({at.x, 0.f, at.z});
+  }
 }
 
 bool ListItemSkill::CanLevelUp() const {

@@ -33,7 +33,7 @@ class ListItemSkill : public rk::Component, public ListItemSkillKeys {
   /// Detail colours: on a normal row, on a grey (not yet available) row, for the rebirth row.
   static constexpr const char* kDetailColor = "b5762b";
   static constexpr const char* kDetailGreyColor = "8c8c8c";
-  static constexpr const char* kRebirthColor = "00ffff";
+  static constexpr const char* kRebirthColor = "0e6fa8";
   static constexpr const char* kLevelNeedColor = "362200";
   /// The row's aqua, yellow and green-yellow, deep enough to read on the light rows.
   static constexpr const char* kAqua = "0e9fc2";

@@ -101,6 +101,9 @@ void FieldListController::OnUnLock(int ID) {
   Refresh();
   EventManager::Broadcast(AllyListControllerKeys::EVENT::UNLOCK, ID);
   MoveTo(*cleared);
+  // The scene controller's save on UNLOCK may have run before this listener; the win must not
+  // wait for the next save.
+  UserData::Instance().Save(true);
 }
 
 }  // namespace rusket

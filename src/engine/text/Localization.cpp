@@ -52,20 +52,22 @@ std::size_t Localization::LanguageIndex(std::string_view language) const {
   return static_cast<std::size_t>(it - languages_.begin());
 }
 
-bool Localization::Has(std::string_view key) const { return texts_.find(std::string(key)) != texts_.end(); }
+bool Localization::Has(std::string_view key) const { return texts_.find(key) != texts_.end(); }
 
-std::string Localization::Get(std::string_view key) const {
-  const auto it = texts_.find(std::string(key));
-  if (it == texts_.end()) return std::string(key);
+std::string Localization::Get(std::string_view key) const { return std::string(Text(key)); }
+
+std::string_view Localization::Text(std::string_view key) const {
+  const auto it = texts_.find(key);
+  if (it == texts_.end()) return key;
   const auto& cells = it->second;
   if (languageIndex_ < cells.size() && !cells[languageIndex_].empty()) return cells[languageIndex_];
   for (const auto& cell : cells)
     if (!cell.empty()) return cell;
-  return std::string(key);
+  return key;
 }
 
 std::string Localization::Get(std::string_view key, std::string_view language) const {
-  const auto it = texts_.find(std::string(key));
+  const auto it = texts_.find(key);
   const std::size_t index = LanguageIndex(language);
   if (it == texts_.end() || index >= it->second.size()) return {};
   return it->second[index];

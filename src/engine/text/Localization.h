@@ -6,6 +6,7 @@
 // earlier one. Labels bound to a key re-read their text when Revision() changes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,8 @@ class Localization {
   /// The text of `key` in the current language; the key itself when the table lacks it, and the
   /// first language's text when the current language's cell is empty.
   std::string Get(std::string_view key) const;
+  /// The same without a copy: valid until the table changes.
+  std::string_view Text(std::string_view key) const;
   /// The text in a given language, or empty when there is none.
   std::string Get(std::string_view key, std::string_view language) const;
 
@@ -41,7 +44,13 @@ class Localization {
   std::size_t LanguageIndex(std::string_view language) const;
 
   std::vector<std::string> languages_;
-  std::unordered_map<std::string, std::vector<std::string>> texts_;  // key -> one cell per language
+  // Looked up by string_view without making a string.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  std::unordered_map<std::string, std::vector<std::string>, KeyHash, std::equal_to<>>
+      texts_;  // key -> one cell per language
   std::string language_;
   std::size_t languageIndex_ = 0;
   std::uint64_t revision_ = 0;

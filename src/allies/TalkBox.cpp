@@ -8,12 +8,15 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 namespace rusket {
 
 void TalkBox::Awake() {
+  talkIndexList.reserve(kLines);
+  lines_.reserve(kLines);
   if (rk::GameObject* box = talkBox.Get()) box->SetActive(false);
   isPlay = false;
   coolTime = kShowTime;
@@ -28,14 +31,14 @@ void TalkBox::Start() {
 void TalkBox::SetID(int id) {
   ID = id;
   talkIndexList.clear();
-  std::vector<int> lines;
-  for (int n = 0; n < 10; ++n)
-    if (Defines::HasLocalization(Format("Talk_Ally{0}_{1}", ID, n))) lines.push_back(n);
+  lines_.clear();
+  for (int n = 0; n < kLines; ++n)
+    if (Defines::HasLocalization(FormatTo(key_, "Talk_Ally{0}_{1}", ID, n))) lines_.push_back(n);
   rk::Random& random = GetEngine().GetRandom();
-  while (!lines.empty()) {
-    const auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(lines.size())));
-    talkIndexList.push_back(lines[pick]);
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(pick));
+  while (!lines_.empty()) {
+    const auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(lines_.size())));
+    talkIndexList.push_back(lines_[pick]);
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(pick));
   }
 }
 
@@ -50,7 +53,7 @@ void TalkBox::PlayRandom() {
   if (talkIndexList.empty()) return;
   const int line = talkIndexList.front();
   talkIndexList.erase(talkIndexList.begin());
-  Play(Format("Talk_Ally{0}_{1}", ID, line));
+  Play(FormatTo(key_, "Talk_Ally{0}_{1}", ID, line));
 }
 
 void TalkBox::Show(std::string_view key) {
@@ -59,7 +62,7 @@ void TalkBox::Show(std::string_view key) {
   if (box == nullptr || label == nullptr) return;
   label->SetMaxWidth(0.f);
   label->SetOverflow(rk::Label::Overflow::ResizeFreely);
-  label->SetText(Defines::GetLocalization(key));
+  label->SetText(rk::Localization::Shared().Text(key));
   box->SetActive(true);
   label->Refresh();
   if (label->Size().x > kMaxWidth) {

@@ -20,6 +20,7 @@ namespace rusket {
 
 class TalkBox : public rk::Component {
  public:
+  static constexpr int kLines = 10;  // line numbers 0 to 9
   static constexpr float kShowTime = 5.f;
   static constexpr float kMaxWidth = 150.f;
   /// Room around the text inside the bubble.
@@ -47,6 +48,9 @@ class TalkBox : public rk::Component {
 
  private:
   void Show(std::string_view key);
+  // Kept, so that talking formats and shuffles without touching the heap.
+  std::string key_;
+  std::vector<int> lines_;
 };
 
 }  // namespace rusket

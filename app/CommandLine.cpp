@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "core/GlobalOption.h"
 #include "engine/Enum.h"
@@ -24,10 +26,89 @@ bool ParseUint(const std::string& text, std::uint64_t& out) {
   return ec == std::errc{} && ptr == end && !text.empty();
 }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::optional<GlobalOption::Language> ParseLanguage(std::string_view name) {
+  for (const rk::EnumMember& m : rk::EnumMembers<GlobalOption::Language>()) {
+    const auto lang = static_cast<GlobalOption::Language>(m.value);
+    if (lang != GlobalOption::Language::Default && SameLetters(m.name, name)) return lang;
+  }
+  return std::nullopt;
+}
+
+// Words of `text` in lines of at most `width` characters, each line after `indent` spaces.
+std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width) {
+  std::istringstream words(text);
+  std::string out, line, word;
+  while (words >> word) {
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += std::string(indent, ' ') + line + '\n';
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) out += std::string(indent, ' ') + line + '\n';
+  return out;
+}
+
 }  // namespace
 
+std::string LanguageNames() {
+  std::string out;
+  for (const rk::EnumMember& m : rk::EnumMembers<GlobalOption::Language>()) {
+    if (static_cast<GlobalOption::Language>(m.value) == GlobalOption::Language::Default) continue;
+    out += (out.empty() ? "" : ", ") + std::string(m.name);
+  }
+  return out;
+}
+
+std::string HelpText() {
+  constexpr std::size_t kColumn = 30;  // where the descriptions start
+  std::string text =
+      "usage: rusket [OPTION]...\n"
+      "Plays Rusket in a window, or without one for --headless runs.\n"
+      "\n"
+      "  -h, --help                  print this help and exit\n"
+      "  --headless --seconds S      run S seconds of game time without a window, in fixed\n"
+      "                              1/60 s steps, as fast as the machine goes\n"
+      "  --seed N                    seed of the random service (default: from the clock)\n"
+      "  --data-dir DIR              where the save and the settings live (default:\n"
+      "                              $XDG_DATA_HOME/rusket or ~/.local/share/rusket)\n"
+      "  --lang NAME                 start in this language, written in any case; it stays\n"
+      "                              chosen. NAME is one of:\n";
+  text += Wrapped(LanguageNames(), kColumn, 62);
+  text +=
+      "  --replay FILE               feed the input script FILE, one \"SECONDS ACTION\" a line\n"
+      "  --screenshot FILE --at S    write the frame at game time S as a 720 x 1280 PNG\n"
+      "                              (works headless)\n"
+      "  --export-save               print the stored save document (JSON) and exit\n"
+      "  --import-save FILE          store FILE as the save document and exit (checked first)\n"
+      "  --report                    at exit print one JSON object with frame times and the\n"
+      "                              seconds from launch to the first frame and to the game screen\n"
+      "\n"
+      "A bad option prints one usage line and exits with code 2. Without a display, run the\n"
+      "window under xvfb-run, or headless with --screenshot to see a frame.\n";
+  return text;
+}
+
+std::string NoDisplayAdvice(const std::string& program) {
+  return "Without a display, play in a virtual one (xvfb-run is in Debian's xvfb package):\n"
+         "  xvfb-run -a " +
+         program +
+         "\n"
+         "or run headless and look at a frame:\n"
+         "  " +
+         program + " --headless --seconds 12 --screenshot frame.png --at 12\n";
+}
+
 const char* UsageLine() {
-  return "usage: rusket [--headless --seconds S] [--seed N] [--data-dir DIR] [--lang NAME] "
+  return "usage: rusket [-h | --help] [--headless --seconds S] [--seed N] [--data-dir DIR] [--lang NAME] "
          "[--replay FILE] [--screenshot FILE --at S] [--export-save] [--import-save FILE] [--report]";
 }
 
@@ -62,9 +143,9 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
       {"--data-dir", text(o.dataDir)},
       {"--lang",
        [&o](const std::string& v) -> std::optional<std::string> {
-         const auto lang = rk::EnumParse<GlobalOption::Language>(v);
-         if (!lang || *lang == GlobalOption::Language::Default) return "not a language: " + v;
-         o.lang = v;
+         const auto lang = ParseLanguage(v);
+         if (!lang) return "not a language: " + v + " (one of " + LanguageNames() + ")";
+         o.lang = rk::EnumName(*lang);
          return std::nullopt;
        }},
       {"--replay", text(o.replayFile)},
@@ -74,6 +155,12 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--export-save", &o.exportSave}, {"--report", &o.report}};
 
+  for (const std::string& a : args)
+    if (a == "-h" || a == "--help") {
+      Options help;
+      help.help = true;
+      return help;
+    }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (auto f = flags.find(a); f != flags.end()) {
@@ -82,7 +169,8 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
     }
     auto v = valued.find(a);
     if (v == valued.end()) return UsageError{"unknown option: " + a};
-    if (i + 1 >= args.size()) return UsageError{a + " needs a value"};
+    // An option in the value's place means the value was left out.
+    if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return UsageError{a + " needs a value"};
     if (auto err = v->second(args[++i])) return UsageError{a + ": " + *err};
   }
   if (o.headless && !o.seconds) return UsageError{"--headless needs --seconds S"};

@@ -21,6 +21,7 @@ struct Options {
   bool exportSave = false;
   std::string importSaveFile;
   bool report = false;
+  bool help = false;  // -h or --help: print HelpText() and exit
 };
 
 struct UsageError {
@@ -32,5 +33,14 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
 
 /// One line that shows how the program is called.
 const char* UsageLine();
+
+/// Every option with what it does, as --help prints it (and the README shows it).
+std::string HelpText();
+
+/// What a person can run instead when no window can be opened, naming `program` by its path.
+std::string NoDisplayAdvice(const std::string& program);
+
+/// The names --lang takes, in the order the game lists its languages.
+std::string LanguageNames();
 
 }  // namespace rusket

@@ -17,4 +17,15 @@ nlohmann::json FrameStats::Summary() const {
   return {{"median", at(0.5)}, {"p99", at(0.99)}, {"max", sorted.back()}, {"mean", mean}};
 }
 
+void StartupTimes::FrameDrawn(std::string_view scene, std::string_view gameScene, Clock::time_point at) {
+  const double seconds = std::chrono::duration<double>(at - launch_).count();
+  if (!firstFrame_) firstFrame_ = seconds;
+  if (!gameScreen_ && scene == gameScene) gameScreen_ = seconds;
+}
+
+nlohmann::json StartupTimes::Summary() const {
+  auto value = [](const std::optional<double>& v) { return v ? nlohmann::json(*v) : nlohmann::json(); };
+  return {{"firstFrameSeconds", value(firstFrame_)}, {"gameScreenSeconds", value(gameScreen_)}};
+}
+
 }  // namespace rusket

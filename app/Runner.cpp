@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -75,7 +76,25 @@ class ScreenshotTaker {
   bool taken_ = false;
 };
 
-int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
+// The running program's own path, so advice names a command that works from anywhere.
+std::string ProgramPath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("rusket") : self.string();
+}
+
+void PrintReport(std::uint64_t frames, double wall, const FrameStats& stats, const StartupTimes& startup) {
+  const nlohmann::json report = {
+      {"frames", frames},
+      {"gameSeconds", rk::Time::GameTime()},
+      {"wallSeconds", wall},
+      {"frameMicros", stats.Summary()},
+      {"startup", startup.Summary()},
+  };
+  std::cout << report.dump() << '\n';
+}
+
+int RunHeadless(const Options& options, std::optional<rk::InputScript> replay, StartupTimes& startup) {
   if (options.screenshotAt && *options.screenshotAt > *options.seconds) {
     std::fprintf(stderr, "rusket: --at %g is after the end of the run (--seconds %g)\n",
                  *options.screenshotAt, *options.seconds);
@@ -111,7 +130,9 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
   for (; frame < frames && !engine.QuitRequested(); ++frame) {
     const auto t0 = std::chrono::steady_clock::now();
     engine.Step(static_cast<float>(kFixedStep));
-    stats.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    const auto t1 = std::chrono::steady_clock::now();
+    stats.Add(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    startup.FrameDrawn(engine.ActiveScene(), kGameScene, t1);
     if (pictures && screenshot.Due() && !screenshot.Take([&](const std::string& f, std::string* e) {
           return pictures->Screenshot(engine.Frame(), f, e);
         }))
@@ -120,15 +141,7 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
   engine.BroadcastQuit();  // the game scene saves what it started
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  if (options.report) {
-    const nlohmann::json report = {
-        {"frames", frame},
-        {"gameSeconds", rk::Time::GameTime()},
-        {"wallSeconds", wall},
-        {"frameMicros", stats.Summary()},
-    };
-    std::cout << report.dump() << '\n';
-  }
+  if (options.report) PrintReport(frame, wall, stats, startup);
   if (const auto& error = rk::ScriptPlayer::Of(engine).Error()) {
     std::fprintf(stderr, "rusket: %s: %s\n", options.replayFile.c_str(), error->Text().c_str());
     return 1;
@@ -137,13 +150,14 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay) {
 }
 
 // Real time in fixed 1/60 s steps: an accumulator of elapsed time, several steps when the
-// display is slow, none when it is fast, and at most a quarter second caught up at once.
-int RunWindow(const Options& options, std::optional<rk::InputScript> replay) {
+// display is slow, none when it is fast, and at most a quarter second caught up at once. The
+// window draws only while it is shown, and only what changed; the game goes on stepping behind
+// a hidden or paused window.
+int RunWindow(const Options& options, std::optional<rk::InputScript> replay, StartupTimes& startup) {
   std::string error;
   auto window = rk::sdl::OpenWindow(&error);
   if (!window) {
-    std::fprintf(stderr, "rusket: %s; run it headless instead: rusket --headless --seconds 60\n",
-                 error.c_str());
+    std::fprintf(stderr, "rusket: %s\n%s", error.c_str(), NoDisplayAdvice(ProgramPath()).c_str());
     return 1;
   }
   ScreenshotTaker screenshot(options);
@@ -156,33 +170,48 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay) {
   engine.LoadScene(std::string(kFirstScene));
   if (replay) rk::ScriptPlayer::Of(engine).Play(std::move(*replay));
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  FrameStats stats;
+  std::uint64_t frames = 0;
+  const auto start = Clock::now();
+  auto last = start;
   double pending = kFixedStep;  // the first frame steps at once
   while (!engine.QuitRequested()) {
     const auto now = Clock::now();
     pending = std::min(pending + std::chrono::duration<double>(now - last).count(), 0.25);
     last = now;
+    bool stepped = false;
     for (; pending >= kFixedStep && !engine.QuitRequested(); pending -= kFixedStep) {
       engine.Step(static_cast<float>(kFixedStep));
+      stepped = true;
+      ++frames;
       if (screenshot.Due() &&
           !screenshot.Take([&](const std::string& f, std::string* e) { return window->Screenshot(f, e); }))
         return 1;
     }
-    window->Render();
+    if (stepped && window->Shown()) {
+      window->Render();
+      const auto drawn = Clock::now();
+      stats.Add(std::chrono::duration<double, std::micro>(drawn - now).count());
+      startup.FrameDrawn(engine.ActiveScene(), kGameScene, drawn);
+    }
+    window->WaitForNextFrame();
   }
   engine.BroadcastQuit();  // the game scene saves what it started
+  if (options.report)
+    PrintReport(frames, std::chrono::duration<double>(Clock::now() - start).count(), stats, startup);
   return 0;
 }
 
 }  // namespace
 
-int Run(const Options& options) {
+int Run(const Options& options, std::chrono::steady_clock::time_point launched) {
+  StartupTimes startup(launched);
   if (options.exportSave) return ExportSave(options);
   if (!options.importSaveFile.empty()) return ImportSave(options);
   std::optional<rk::InputScript> replay;
   if (!options.replayFile.empty() && !(replay = LoadReplay(options.replayFile))) return 1;
-  if (options.headless) return RunHeadless(options, std::move(replay));
-  return RunWindow(options, std::move(replay));
+  if (options.headless) return RunHeadless(options, std::move(replay), startup);
+  return RunWindow(options, std::move(replay), startup);
 }
 
 }  // namespace rusket

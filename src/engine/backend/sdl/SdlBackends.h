@@ -32,8 +32,13 @@ class PictureBackend : public Backend {
 /// A desktop window that shows the frames the engine presents.
 class DesktopWindow : public Backend {
  public:
-  /// Draws the latest presented frame and shows it, paced by the display (or at FrameRate()).
+  /// Draws the latest presented frame where it differs from the one shown, and shows it.
   virtual void Render() = 0;
+  /// False while the window is hidden, minimised or paused (out of focus): nothing is drawn then.
+  virtual bool Shown() const = 0;
+  /// Waits until the next frame is due: the display's refresh or 1/FrameRate() after the last,
+  /// or, while the window is not shown, until an event arrives or a tenth of a second passes.
+  virtual void WaitForNextFrame() = 0;
   /// Writes the latest frame as a 720 x 1280 PNG.
   virtual bool Screenshot(const std::string& path, std::string* error) = 0;
   /// What the window shows in the area (bars included), cut to the window; nothing when none of

@@ -26,7 +26,7 @@ TextRenderer::Run TextRenderer::Get(const ScriptRun& run, int pixels) {
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  Run out{texture.get(), surface->w, surface->h, TTF_FontAscent(font)};
+  Run out{texture.get(), surface->w, surface->h, TTF_FontAscent(font), surface->w, surface->h, ++made_};
   if (run.family == FontFamily::Emoji) {
     const double s = static_cast<double>(pixels) / FontLibrary::kEmojiSize;
     out.width = static_cast<int>(std::lround(out.width * s));

@@ -3,6 +3,7 @@
 // Runs are rendered white and tinted when drawn, so one texture serves every colour.
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,9 @@ class TextRenderer {
     int width = 0;  // pixels as drawn (emoji scaled to the line)
     int height = 0;
     int ascent = 0;
+    int textureWidth = 0;  // the texture's own pixels
+    int textureHeight = 0;
+    std::uint64_t id = 0;  // new for every texture made, so what is derived from one never outlives it
   };
   /// The run at a pixel size; a null texture for an empty run or a missing font.
   Run Get(const ScriptRun& run, int pixels);
@@ -41,6 +45,7 @@ class TextRenderer {
   FontLibrary& fonts_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
+  std::uint64_t made_ = 0;
   std::list<Entry> entries_;  // most recent first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };

@@ -1,14 +1,32 @@
 #include "engine/backend/sdl/WindowBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <thread>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/PixelReader.h"
 
 namespace rk::sdl {
+
+namespace {
+
+// A GPU draws through a render node. Without one, OpenGL is a software rasteriser that costs far
+// more than SDL's own software renderer: a thread per core and a copy of every frame.
+bool HasGpu() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
+SDL_Rect ToSdl(const PixelBox& b) { return SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -45,8 +63,16 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(b->window_.get(), 180, 320);
-  b->renderer_.reset(
-      SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = named && *named ? std::string_view(named) == "software" : !HasGpu();
+  if (software) {
+    // The window's surface shown with X's own image calls, not through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    b->renderer_.reset(SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  } else {
+    b->renderer_.reset(
+        SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  }
   if (!b->renderer_) b->renderer_.reset(SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!b->renderer_) {
     if (error) *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
@@ -56,6 +82,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
   SDL_GetRendererInfo(b->renderer_.get(), &info);
   b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   b->rendererName_ = info.name;
+  b->surface_ = std::string_view(info.name) == "software";
 
   b->emoji_ = std::make_unique<TtfEmoji>(*b->fonts_);
   b->atlas_ = std::make_unique<SpriteAtlas>(b->renderer_.get(), b->catalogue_, b->emoji_.get());
@@ -65,7 +92,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
   b->audio_ = std::make_unique<SdlAudio>(SoundCatalogue::Load(&problems));
   for (const std::string& p : problems) std::fprintf(stderr, "rusket: %s\n", p.c_str());
   SDL_StartTextInput();
-  b->lastFrame_ = SDL_GetPerformanceCounter();
+  b->nextFrame_ = SDL_GetPerformanceCounter();
   return b;
 }
 
@@ -115,11 +142,25 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
             break;
           case SDL_WINDOWEVENT_RESTORED:
             minimized_ = false;
+            damage_.Invalidate();
             pause(false);
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             minimized_ = false;
             pause(false);
+            break;
+          case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            pause(true);
+            break;
+          case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            damage_.Invalidate();
+            pause(false);
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            damage_.Invalidate();  // the window's pixels were lost or are new
             break;
           default:
             break;
@@ -169,16 +210,53 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
 void WindowBackend::Present(const DrawList& frame) { latest_ = frame; }
 
 void WindowBackend::Render() {
-  frame_->Draw(latest_, Viewport::Fit(ScreenSize()));
-  SDL_RenderPresent(renderer_.get());
-  // Without vertical sync (or while minimised, when presenting does not wait) cap the rate.
-  if (!vsync_ || minimized_) {
-    const double period = 1.0 / std::max(FrameRate() > 0 ? FrameRate() : 60, 1);
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / freq;
-    if (elapsed < period) SDL_Delay(static_cast<Uint32>((period - elapsed) * 1000.0));
+  const glm::vec2 pixels = ScreenSize();
+  const Viewport view = Viewport::Fit(pixels);
+  frame_->Measure(latest_, view, pixels, damage_);
+  const std::vector<PixelBox>& regions = damage_.Finish();
+  if (regions.empty()) return;  // the window shows this frame already
+  if (surface_) {
+    frame_->DrawRegions(latest_, view, regions, damage_.Boxes());
+    SDL_RenderFlush(renderer_.get());
+    rects_.clear();
+    for (const PixelBox& r : regions) rects_.push_back(ToSdl(r));
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects_.data(), static_cast<int>(rects_.size()));
+  } else {
+    // After a present the back buffer's content is undefined, so the frame is drawn whole.
+    frame_->Draw(latest_, view);
+    SDL_RenderPresent(renderer_.get());
+    presented_ = true;
   }
-  lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+void WindowBackend::WaitForNextFrame() {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto sleepUntil = [freq](Uint64 at) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (at > now)
+      std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(at - now) / freq));
+  };
+  const auto period = static_cast<Uint64>(freq / std::max(FrameRate() > 0 ? FrameRate() : 60, 1));
+  if (!Shown()) {
+    // Nothing to draw: sleep until an event (a restore, a click) or a tenth of a second, and
+    // never wake more often than the frame rate while events stream in.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_WaitEventTimeout(nullptr, 100);
+    sleepUntil(start + period);
+    nextFrame_ = SDL_GetPerformanceCounter();
+    return;
+  }
+  if (vsync_ && presented_) {  // the present waited for the display's refresh
+    presented_ = false;
+    nextFrame_ = SDL_GetPerformanceCounter();
+    return;
+  }
+  // Deadlines one period apart, so rounding never adds up to a slower or faster rate; a late
+  // frame starts the count again instead of hurrying the ones after it.
+  const Uint64 now = SDL_GetPerformanceCounter();
+  nextFrame_ += period;
+  if (nextFrame_ < now || nextFrame_ > now + period) nextFrame_ = now;
+  sleepUntil(nextFrame_);
 }
 
 bool WindowBackend::Screenshot(const std::string& path, std::string* error) {
@@ -190,6 +268,7 @@ std::optional<Image> WindowBackend::Capture(const PixelRect& area) {
   // After a present the back buffer's content is undefined, so the shown frame is drawn again and
   // read without presenting; the next Render clears it.
   frame_->Draw(latest_, Viewport::Fit(ScreenSize()));
+  damage_.Invalidate();  // the surface may now show a later frame than the one damage counts from
   return ReadPixels(renderer_.get(), area);
 }
 

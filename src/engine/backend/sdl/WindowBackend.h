@@ -4,6 +4,10 @@
 // back key as the back key, SDL text input, focus loss or minimising as the application pause,
 // closing as the quit, and the clipboard and URL handler of the desktop.
 //
+// Where the machine has no GPU the software renderer draws straight into the window's surface,
+// one thread and no OpenGL, and only the regions a frame changed are drawn and sent to the
+// display; an unchanged frame costs nothing. SDL_RENDER_DRIVER still picks a renderer by name.
+//
 // Text input arrives as Text events; two control texts stand for editing keys: "\b" (backspace)
 // and "\n" (return: submit).
 
@@ -37,14 +41,18 @@ class WindowBackend final : public DesktopWindow {
   std::string Clipboard() const override;
   bool OpenUrl(std::string_view url) override;
 
-  /// Draws the latest frame and shows it, waiting for the display's refresh (or capping the
-  /// rate at FrameRate() without vertical sync, and idling while minimised).
+  /// Draws what changed since the frame shown and shows it; an unchanged frame is not drawn.
   void Render() override;
+  bool Shown() const override { return !hidden_ && !minimized_ && !paused_; }
+  void WaitForNextFrame() override;
   /// Writes the latest frame as a 720 x 1280 PNG (drawn off-screen at design size).
   bool Screenshot(const std::string& path, std::string* error) override;
   /// Draws the latest frame again at the window's size and reads the area back.
   std::optional<Image> Capture(const PixelRect& area) override;
   bool VSync() const { return vsync_; }
+  /// True when drawing into the window's own surface (the software renderer), where only the
+  /// damaged regions are drawn and sent.
+  bool DrawsDamageOnly() const { return surface_; }
   const char* RendererName() const { return rendererName_; }
 
  private:
@@ -62,12 +70,17 @@ class WindowBackend final : public DesktopWindow {
   std::unique_ptr<FrameRenderer> frame_;
   std::unique_ptr<SdlAudio> audio_;
   DrawList latest_;
+  FrameDamage damage_;
   bool vsync_ = false;
+  bool surface_ = false;
+  bool presented_ = false;
+  std::vector<SDL_Rect> rects_;
+  bool hidden_ = false;
   bool paused_ = false;
   bool minimized_ = false;
   bool pressed_ = false;
   const char* rendererName_ = "";
-  Uint64 lastFrame_ = 0;
+  Uint64 nextFrame_ = 0;  // performance counter ticks
 };
 
 }  // namespace rk::sdl

@@ -1,0 +1,48 @@
+#pragma once
+// Pieces of textures scaled once to the whole-pixel size they are drawn at, for the software
+// renderer. Its scaled copy, cut by a clip rectangle, samples the source afresh from the cut
+// edge, so a region drawn alone would not match the frame drawn whole; a copy of a piece
+// already at its size is pixel for pixel whatever the clip. Least recently used first out.
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+#include "engine/backend/sdl/SdlHandles.h"
+
+namespace rk::sdl {
+
+class ScaledCopies {
+ public:
+  explicit ScaledCopies(SDL_Renderer* renderer, std::size_t budgetBytes = 16u << 20);
+
+  /// `src` of `texture` scaled to `width` x `height`; `source` names the texture for as long as
+  /// its pixels stay the same. Null when the copy cannot be made.
+  SDL_Texture* Get(std::uint64_t source, SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+
+  std::size_t Bytes() const { return bytes_; }
+
+ private:
+  struct Key {
+    std::uint64_t source;
+    int x, y, w, h, width, height;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct Entry {
+    Key key;
+    Texture texture;
+    std::size_t bytes;
+  };
+
+  SDL_Renderer* renderer_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::list<Entry> entries_;  // most recent first
+  std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+};
+
+}  // namespace rk::sdl

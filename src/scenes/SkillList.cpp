@@ -23,21 +23,9 @@ constexpr glm::vec2 kLevelUp{196.f, 100.f};
 constexpr glm::vec2 kUse{104.f, 100.f};
 constexpr auto kLeft = rk::Label::Alignment::Left;
 
-rk::Sprite& Picture(rk::GameObject& parent, const char* name, glm::vec2 at, const char* sprite,
-                    glm::vec2 size, int depth) {
-  return widgets::AddSprite(widgets::PlaceLocal(parent, name, at.x, at.y), sprite, depth, size);
-}
-
-rk::Label& Text(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float font,
-                glm::vec4 color, int depth, std::string_view key = {}) {
-  rk::Label& l = widgets::AddLabel(parent, name, at, size, font, key, depth);
-  l.SetColor(color);
-  return l;
-}
-
 rk::Label& LeftText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float font,
                     glm::vec4 color, int depth) {
-  rk::Label& l = Text(parent, name, at, size, font, color, depth);
+  rk::Label& l = widgets::AddText(parent, name, at, size, font, color, depth);
   l.SetAlignment(kLeft);
   l.SetPivot({0.f, 0.5f});
   return l;
@@ -50,32 +38,36 @@ void BuildLevelUp(rk::GameObject& row, ListItemSkill& item) {
   widgets::AddSprite(b, "btn_grey", 2, kLevelUp);
   item.btn_levelup = &b.AddComponent<rk::Button>();
   item.btn_levelup->SetArea(kLevelUp);
-  item.btn_levelupOn = &Picture(b, "btn_levelupOn", {0.f, 0.f}, "btn_green", kLevelUp, 3).GetGameObject();
+  item.btn_levelupOn =
+      &widgets::AddPicture(b, "btn_levelupOn", {0.f, 0.f}, "btn_green", kLevelUp, 3).GetGameObject();
 
   const glm::vec2 line{kLevelUp.x - 24.f, 34.f};
   rk::GameObject& up = widgets::PlaceLocal(b, "goLevelUp", 0.f, 18.f);
-  item.lb_levelUpText = &Text(up, "lb_levelUpText", {0.f, 10.f}, {line.x, 26.f}, 22.f, kWhite, 4);
-  item.lb_levelUpPower = &Text(up, "lb_levelUpPower", {0.f, -14.f}, {line.x, 24.f}, 20.f, kGain, 4);
+  item.lb_levelUpText = &widgets::AddText(up, "lb_levelUpText", {0.f, 10.f}, {line.x, 26.f}, 22.f, kWhite, 4);
+  item.lb_levelUpPower =
+      &widgets::AddText(up, "lb_levelUpPower", {0.f, -14.f}, {line.x, 24.f}, 20.f, kGain, 4);
   item.goLevelUp = &up;
 
   rk::GameObject& need = widgets::PlaceLocal(b, "goLevelNeed", 0.f, 0.f);
-  Picture(need, "icon_lock", {-62.f, 0.f}, "icon_lock", {36.f, 36.f}, 4);
-  item.lb_levelNeedText = &Text(need, "lb_levelNeedText", {16.f, 0.f}, {132.f, 60.f}, 24.f, kWhite, 4);
+  widgets::AddPicture(need, "icon_lock", {-62.f, 0.f}, "icon_lock", {36.f, 36.f}, 4);
+  item.lb_levelNeedText =
+      &widgets::AddText(need, "lb_levelNeedText", {16.f, 0.f}, {132.f, 60.f}, 24.f, kWhite, 4);
   item.goLevelNeed = &need;
 
   rk::GameObject& learn = widgets::PlaceLocal(b, "goLearn", 0.f, 18.f);
-  item.lb_learn = &Text(learn, "lb_learn", {0.f, 0.f}, line, 28.f, kWhite, 4);
+  item.lb_learn = &widgets::AddText(learn, "lb_learn", {0.f, 0.f}, line, 28.f, kWhite, 4);
   item.goLearn = &learn;
 
   rk::GameObject& max = widgets::PlaceLocal(b, "goLevelMax", 0.f, 0.f);
-  Text(max, "lb_text", {0.f, 0.f}, line, 36.f, kWhite, 4, "UI_Skill_Max");
+  widgets::AddText(max, "lb_text", {0.f, 0.f}, line, 36.f, kWhite, 4, "UI_Skill_Max");
   item.goLevelMax = &max;
 
   rk::GameObject& cost = widgets::PlaceLocal(b, "goCost", 0.f, -26.f);
-  item.lb_levelUpCost = &Text(cost, "lb_levelUpCost", {14.f, 0.f}, {140.f, 30.f}, 26.f, kWhite, 4);
+  item.lb_levelUpCost =
+      &widgets::AddText(cost, "lb_levelUpCost", {14.f, 0.f}, {140.f, 30.f}, 26.f, kWhite, 4);
   item.lb_levelUpCost->SetOverflow(rk::Label::Overflow::ResizeFreely);
   rk::GameObject& coin = widgets::PlaceLocal(cost, "go_coin", -40.f, 0.f);
-  Picture(coin, "icon_cost", {-12.f, 0.f}, "icon_coin_s", {30.f, 30.f}, 4);  // left of the marker
+  widgets::AddPicture(coin, "icon_cost", {-12.f, 0.f}, "icon_coin_s", {30.f, 30.f}, 4);  // left of the marker
   item.go_coin = &coin;
   item.goCost = &cost;
 }
@@ -84,14 +76,17 @@ void BuildLevelUp(rk::GameObject& row, ListItemSkill& item) {
 void BuildUse(rk::GameObject& row, ListItemSkill& item) {
   rk::GameObject& b = widgets::PlaceLocal(row, "btn_skill", 76.f, 0.f);
   item.btn_skill_shine =
-      &Picture(b, "btn_skill_shine", {0.f, 0.f}, "fx_glow", kUse + glm::vec2{34.f}, 1).GetGameObject();
+      &widgets::AddPicture(b, "btn_skill_shine", {0.f, 0.f}, "fx_glow", kUse + glm::vec2{34.f}, 1)
+           .GetGameObject();
   widgets::AddSprite(b, "btn_blue", 2, kUse);
-  Text(b, "lb_text", {0.f, 0.f}, kUse - glm::vec2{8.f, 64.f}, 26.f, kWhite, 3, "UI_Skill_Use");  // one line
+  widgets::AddText(b, "lb_text", {0.f, 0.f}, kUse - glm::vec2{8.f, 64.f}, 26.f, kWhite, 3,
+                   "UI_Skill_Use");  // one line
   item.btn_skill = &b.AddComponent<rk::Button>();
   item.btn_skill->SetArea(kUse);
   rk::GameObject& block = widgets::PlaceLocal(b, "btn_skill_block", 0.f, 0.f);
   widgets::AddSprite(block, "btn_grey", 4, kUse);
-  item.lb_cooltime = &Text(block, "lb_cooltime", {0.f, 0.f}, kUse - glm::vec2{12.f, 20.f}, 28.f, kWhite, 5);
+  item.lb_cooltime =
+      &widgets::AddText(block, "lb_cooltime", {0.f, 0.f}, kUse - glm::vec2{12.f, 20.f}, 28.f, kWhite, 5);
   item.btn_skill_block = &block;
 }
 
@@ -99,8 +94,8 @@ void BuildRow(rk::GameObject& row) {
   ListItemSkill& item = row.AddComponent<ListItemSkill>();
   rk::Sprite& bg = widgets::AddSprite(row, "img_list_bg01", 0, kListRow - glm::vec2{10.f, 12.f});
   item.bg = &bg;
-  item.icon = &Picture(row, "icon", {-286.f, 14.f}, "pic_hero", {80.f, 84.f}, 1);
-  item.lb_level = &Text(row, "lb_level", {-286.f, -42.f}, {100.f, 24.f}, 20.f, kInk, 2);
+  item.icon = &widgets::AddPicture(row, "icon", {-286.f, 14.f}, "pic_hero", {80.f, 84.f}, 1);
+  item.lb_level = &widgets::AddText(row, "lb_level", {-286.f, -42.f}, {100.f, 24.f}, 20.f, kInk, 2);
   item.lb_name = &LeftText(row, "lb_name", {-224.f, 38.f}, {220.f, 36.f}, 30.f, kInk, 1);
   item.lb_detail = &LeftText(row, "lb_detail", {-224.f, -14.f}, {232.f, 76.f}, 20.f, kWhite, 1);
   BuildUse(row, item);

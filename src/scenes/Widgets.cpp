@@ -68,6 +68,18 @@ rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm:
   return label;
 }
 
+rk::Sprite& AddPicture(rk::GameObject& parent, const char* name, glm::vec2 at, const char* sprite,
+                       glm::vec2 size, int depth) {
+  return AddSprite(PlaceLocal(parent, name, at.x, at.y), sprite, depth, size);
+}
+
+rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+                   glm::vec4 color, int depth, std::string_view key) {
+  rk::Label& l = AddLabel(parent, name, at, size, fontSize, key, depth);
+  l.SetColor(color);
+  return l;
+}
+
 rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
                       const char* sprite, std::string_view key, int depth) {
   rk::GameObject& o = parent.AddChild(name);

@@ -18,7 +18,10 @@ void Component::CheckWiring() {
   std::string missing;
   for (const RequiredField* f = required_; f; f = f->next_)
     if (!f->Wired()) missing = std::string(f->Name()) + (missing.empty() ? "" : ", ") + missing;
-  if (!missing.empty()) GetEngine().ReportWiringFault(gameObject_->Path() + ": not wired: " + missing);
+  if (missing.empty()) return;
+  GetEngine().ReportWiringFault(gameObject_->Path() + ": not wired: " + missing);
+  // Reported and carried on: the component stays off rather than use what it does not have.
+  SetEnabled(false);
 }
 
 Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }

@@ -173,8 +173,9 @@ void Engine::RunUpdates() {
     Component* c = components_[i];
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (!c->started_) {
-      c->started_ = true;
       c->CheckWiring();
+      if (!c->IsActiveAndEnabled()) continue;
+      c->started_ = true;
       c->Start();
       if (!components_[i] || !c->IsActiveAndEnabled()) continue;
     }

@@ -124,7 +124,8 @@ class Engine {
 
   // ---- wiring faults (required fields left unwired, see Required.h)
   /// Strict: a fault throws WiringError, so a miswired builder stops where it is made. Otherwise
-  /// the fault is reported on stderr and the component carries on without the field. Strict in
+  /// the fault is reported on stderr and the component is disabled, so it never uses the field
+  /// it lacks (it still wakes; it does not start or update). Strict in
   /// debug builds and wherever RUSKET_STRICT_WIRING is set to anything but 0 (the tests set it).
   void SetStrictWiring(bool strict) { strictWiring_ = strict; }
   bool StrictWiring() const { return strictWiring_; }

@@ -3,7 +3,8 @@
 // component's required fields once: as it wakes when its builder wired it through
 // GameObject::AddComponent's initialiser, otherwise just before its first Start. A field left
 // unwired is a wiring fault naming the object's path and the field (see Engine::SetStrictWiring):
-// a miswired feature fails there, instead of quietly doing nothing behind a null check.
+// a miswired feature fails there, instead of quietly doing nothing behind a null check. Past the
+// check a component may use its required fields without testing them.
 
 #include <stdexcept>
 #include <string_view>

@@ -19,10 +19,6 @@ void RemoveRecords(int id) {
   std::erase_if(UserData::Instance().buffList, [id](const auto& r) { return r && r->ID == id; });
 }
 
-void Show(const rk::Weak<rk::GameObject>& go, bool shown) {
-  if (rk::GameObject* o = go.Get()) o->SetActive(shown);
-}
-
 }  // namespace
 
 void Buff::Start() {
@@ -37,10 +33,10 @@ void Buff::Start() {
 }
 
 void Buff::InitBuff() {
-  if (rk::Label* label = lb_remainTime.Get()) label->SetText("");
+  lb_remainTime->SetText("");
   isBuff = false;
-  Show(line, false);
-  Show(icon_bg, false);
+  line->SetActive(false);
+  icon_bg->SetActive(false);
   totalTime = 0.f;
   if (buff) RemoveRecords(buff->ID);
 }
@@ -65,8 +61,8 @@ void Buff::OnBuff(KIND buffKind, Skill* skill) {
   Defines::PlaySFX(SoundOf(buffKind));
   if (buffKind != kind || skill == nullptr) return;
   isBuff = true;
-  Show(line, true);
-  Show(icon_bg, true);
+  line->SetActive(true);
+  icon_bg->SetActive(true);
   if (buff) {
     buff->skilltime(buff->skilltime() + skill->skilltime());
   } else {
@@ -105,8 +101,8 @@ void Buff::Update() {
   if (remain > 0.f) remain = std::max(remain - Defines::timeScale(), 0.f);
   buff->skilltime(remain);
   StoreRecord();
-  if (rk::Label* label = lb_remainTime.Get()) label->SetText(RemainText(remain));
-  if (rk::Sprite* icon = spr_icon.Get()) icon->SetFillAmount(totalTime > 0.f ? remain / totalTime : 0.f);
+  lb_remainTime->SetText(RemainText(remain));
+  spr_icon->SetFillAmount(totalTime > 0.f ? remain / totalTime : 0.f);
   if (remain <= 0.f) RemoveBuff();
 }
 

@@ -8,8 +8,9 @@
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
-#include "keys/BuffKeys.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
+#include "keys/BuffKeys.h"
 #include "state/Skill.h"
 
 namespace rk {
@@ -22,10 +23,10 @@ namespace rusket {
 
 class Buff : public rk::Component, public BuffKeys {
  public:
-  rk::Weak<rk::Sprite> spr_icon;
-  rk::Weak<rk::GameObject> icon_bg;
-  rk::Weak<rk::Label> lb_remainTime;
-  rk::Weak<rk::GameObject> line;
+  rk::Required<rk::Sprite> spr_icon{*this, "spr_icon"};
+  rk::Required<rk::GameObject> icon_bg{*this, "icon_bg"};
+  rk::Required<rk::Label> lb_remainTime{*this, "lb_remainTime"};
+  rk::Required<rk::GameObject> line{*this, "line"};
   /// The full duration of the current run, for the fill.
   float totalTime = 0.f;
   KIND kind = KIND::AUTO;

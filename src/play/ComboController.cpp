@@ -26,17 +26,17 @@ void ComboController::SuccessCombo() {
   EventManager::Broadcast(EVENT::COMBO_COUNT, combo);
   int& top = UserData::Instance().statistics.TopCombo;
   if (top < combo) top = combo;
-  if (rk::Label* label = lb_combo.Get()) label->SetText(FormatTo(text_, "{0}", combo));
-  if (rk::Animator* a = anim.Get(); a && combo >= kPulseFrom) {
-    a->Stop();
-    a->Rewind();
-    a->Play(kPulseClip);
+  lb_combo->SetText(FormatTo(text_, "{0}", combo));
+  if (combo >= kPulseFrom) {
+    anim->Stop();
+    anim->Rewind();
+    anim->Play(kPulseClip);
   }
   remainTime = kComboTime;
 }
 
 void ComboController::FailCombo() {
-  if (rk::Label* label = lb_combo.Get()) label->SetText(FormatTo(text_, "[ff0000][s]{0}[/s][-]", combo));
+  lb_combo->SetText(FormatTo(text_, "[ff0000][s]{0}[/s][-]", combo));
   remainTime = 0.f;
   combo = 0;
 }

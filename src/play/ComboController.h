@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "keys/ComboControllerKeys.h"
 
 namespace rk {
@@ -18,15 +19,14 @@ namespace rusket {
 
 class ComboController : public rk::Component, public ComboControllerKeys {
  public:
-
   /// Seconds a combo lasts without a catch.
   static constexpr float kComboTime = 10.f;
   /// The pulse plays from this combo on.
   static constexpr int kPulseFrom = 3;
   static constexpr const char* kPulseClip = "ComboPulse";
 
-  rk::Weak<rk::Label> lb_combo;
-  rk::Weak<rk::Animator> anim;
+  rk::Required<rk::Label> lb_combo{*this, "lb_combo"};
+  rk::Required<rk::Animator> anim{*this, "anim"};
   float remainTime = 0.f;
   int combo = 0;
 

@@ -12,9 +12,9 @@
 namespace rusket {
 
 void FeverController::Start() {
-  if (rk::GameObject* banner = spr_fever.Get()) banner->SetActive(false);
-  if (rk::ProgressBar* bar = slider.Get()) bar->SetValue(0.f);
-  if (rk::ProgressBar* bar = shine_slider.Get()) bar->SetValue(0.f);
+  spr_fever->SetActive(false);
+  slider->SetValue(0.f);
+  shine_slider->SetValue(0.f);
   EventManager::AddListener(EVENT::GAUGE_UP, this, &FeverController::UpGauge);
   EventManager::AddListener(EVENT::GAUGE_DOWN, this, &FeverController::DownGauge);
 }
@@ -41,14 +41,14 @@ void FeverController::DownGauge(float f) { SetGauge(gaugeValue - f); }
 
 void FeverController::SetGauge(float f) {
   gaugeValue = std::clamp(f, 0.f, kFull);
-  if (rk::ProgressBar* bar = slider.Get()) bar->SetValue(gaugeValue / kFull);
-  if (rk::ProgressBar* bar = shine_slider.Get()) bar->SetValue(gaugeValue / kFull);
+  slider->SetValue(gaugeValue / kFull);
+  shine_slider->SetValue(gaugeValue / kFull);
   // A full gauge that is already in fever (a frame of zero game time) does not start it again.
   if (gaugeValue >= kFull && status != STATUS::FEVER) SetFever(true);
 }
 
 void FeverController::SetFever(bool on) {
-  if (rk::GameObject* banner = spr_fever.Get()) banner->SetActive(on);
+  spr_fever->SetActive(on);
   status = on ? STATUS::FEVER : STATUS::NORMAL;
   EventManager::Broadcast(FieldControllerKeys::EVENT::CHANGE_EFFECT,
                           on ? FieldControllerKeys::EFFECT::DARK : FieldControllerKeys::EFFECT::NORMAL);

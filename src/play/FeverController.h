@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "keys/FeverControllerKeys.h"
 
 namespace rk {
@@ -23,10 +24,10 @@ class FeverController : public rk::Component, public FeverControllerKeys {
   /// The costume that makes fever last twice as long.
   static constexpr int kLongFeverCostume = 5;
 
-  rk::Weak<rk::ProgressBar> slider;
-  rk::Weak<rk::ProgressBar> shine_slider;
+  rk::Required<rk::ProgressBar> slider{*this, "slider"};
+  rk::Required<rk::ProgressBar> shine_slider{*this, "shine_slider"};
   /// The fever banner, shown only during fever.
-  rk::Weak<rk::GameObject> spr_fever;
+  rk::Required<rk::GameObject> spr_fever{*this, "spr_fever"};
   float gaugeValue = 0.f;
 
   void Start() override;

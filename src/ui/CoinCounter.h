@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 
 namespace rk {
 class Animator;
@@ -48,7 +49,7 @@ void ShowCounter(PoolManager* pool, const glm::vec3& position, int amount);
 class CoinCounter : public rk::Component {
  public:
   RK_ENUM(EVENT, SHOW)
-  rk::Weak<PoolManager> counterPool;
+  rk::Required<PoolManager> counterPool{*this, "counterPool"};
 
   void Start() override;
   void Show(glm::vec3 position, int amount);
@@ -57,7 +58,7 @@ class CoinCounter : public rk::Component {
 class DoubleCounter : public rk::Component {
  public:
   RK_ENUM(EVENT, SHOW)
-  rk::Weak<PoolManager> counterPool;
+  rk::Required<PoolManager> counterPool{*this, "counterPool"};
 
   void Start() override;
   void Show(glm::vec3 position, int amount);

@@ -23,6 +23,7 @@ struct Hider : rk::Component {
   }
   void OnEnable() override { log.push_back("OnEnable"); }
   void Start() override { log.push_back("Start"); }
+  void OnDisable() override { log.push_back("OnDisable"); }
 };
 
 class WiringTest : public ::testing::Test {
@@ -85,14 +86,21 @@ TEST_F(WiringTest, AHiddenComponentIsCheckedWhenItFirstStarts) {
   EXPECT_THROW(Frame(), rk::WiringError);
 }
 
-TEST_F(WiringTest, OutsideStrictModeAFaultIsReportedOnceAndTheComponentCarriesOn) {
+TEST_F(WiringTest, OutsideStrictModeAFaultIsReportedOnceAndTheComponentStaysOff) {
   engine.SetStrictWiring(false);
   testing::internal::CaptureStderr();
-  Hider& h = holder.AddComponent<Hider>([](Hider&) {});
+  Hider& early = holder.AddComponent<Hider>([](Hider&) {});
+  GameObject& late = root.AddChild("Late");
+  Hider& after = late.AddComponent<Hider>();
+  after.other = &root;
   for (int i = 0; i < 3; ++i) Frame();
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err, "rusket: wiring fault: Scene/Holder: not wired: target, other\n");
-  EXPECT_EQ(h.log, (std::vector<std::string>{"Awake", "OnEnable", "Start"}));
+  EXPECT_EQ(err,
+            "rusket: wiring fault: Scene/Holder: not wired: target, other\n"
+            "rusket: wiring fault: Scene/Late: not wired: target\n");
+  EXPECT_EQ(early.log, (std::vector<std::string>{"Awake"}));
+  EXPECT_EQ(after.log, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
+  EXPECT_FALSE(after.Enabled());
 }
 
 TEST(WiringDefaultTest, TestsRunStrict) {

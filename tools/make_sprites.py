@@ -128,7 +128,7 @@ for n, e in [('skill', '⚡'), ('ally', '👥'), ('costume', '👕'), ('build', 
     plain('tab_' + n, e, 60)
 for n, a, b, lip in [('green', '#8ee07a', '#4fb445', '#2f7d2a'), ('blue', '#7cc8ff', '#3a90e0', '#22609e'),
                      ('orange', '#ffc46b', '#ff8f1f', '#c25e00'), ('red', '#ff8a80', '#e5453b', '#a02a22'),
-                     ('purple', '#c8a2f5', '#8c5ad8', '#5d3799'), ('grey', '#dadada', '#a8a8a8', '#767676')]:
+                     ('purple', '#c8a2f5', '#8c5ad8', '#5d3799'), ('grey', '#b2b2b2', '#8a8a8a', '#626262')]:
     R('btn_' + n, 200, 84, 'button', a, b, lip, DARK, 3, 22, 4, 30)
 # the notice popup's answers
 for n, a, b, lip in [('yes', '#8ee07a', '#4fb445', '#2f7d2a'), ('no', '#ff8a80', '#e5453b', '#a02a22'),

@@ -22,6 +22,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "engine/Routine.h"
 #include "keys/ItemEventKeys.h"
 #include "keys/TargetControllerKeys.h"
@@ -50,18 +51,18 @@ class TargetController : public rk::Component, public TargetControllerKeys {
   /// The widest the zone gets, whatever the buffs and buildings.
   static constexpr int kMaxZoneSize = 300;
 
-  // ---- scene objects
-  rk::Weak<PoolManager> poolTarget;
-  rk::Weak<rk::Sprite> spr_zone;
-  rk::Weak<rk::Label> lb_bonus;
-  rk::Weak<rk::Panel> panel_Belt;
-  rk::Weak<rk::GameObject> belt1;
-  rk::Weak<rk::GameObject> belt2;
-  rk::Weak<rk::GameObject> belt1effect;
-  rk::Weak<rk::GameObject> belt2effect;
-  rk::Weak<rk::GameObject> wheel1;
-  rk::Weak<rk::GameObject> wheel2;
-  rk::Weak<rk::GameObject> zoneEffect;
+  // ---- scene objects, wired by its builder
+  rk::Required<PoolManager> poolTarget{*this, "poolTarget"};
+  rk::Required<rk::Sprite> spr_zone{*this, "spr_zone"};
+  rk::Required<rk::Label> lb_bonus{*this, "lb_bonus"};
+  rk::Required<rk::Panel> panel_Belt{*this, "panel_Belt"};
+  rk::Required<rk::GameObject> belt1{*this, "belt1"};
+  rk::Required<rk::GameObject> belt2{*this, "belt2"};
+  rk::Required<rk::GameObject> belt1effect{*this, "belt1effect"};
+  rk::Required<rk::GameObject> belt2effect{*this, "belt2effect"};
+  rk::Required<rk::GameObject> wheel1{*this, "wheel1"};
+  rk::Required<rk::GameObject> wheel2{*this, "wheel2"};
+  rk::Required<rk::GameObject> zoneEffect{*this, "zoneEffect"};
 
   /// Targets other than coins leave the belt here (coins at endX).
   static constexpr int kItemEndX = 400;

@@ -146,7 +146,7 @@ TEST_F(SkillListTest, HoldingTheButtonRepeatsUntilTheCoinsRunOut) {
   for (int lv = 1; lv <= 4; ++lv) four += Record(1).GetData(lv)->levelCost;
   user.coin = four;
   ListItemSkill& row = Row(1);
-  row.levelUpHold.Press(true);
+  row.btn_levelup->OnPress(true, {0.f, 0.f});  // held down
   Seconds(0.45f);
   EXPECT_EQ(Record(1).level, 1) << "the first repeat comes after half a second";
   Seconds(0.1f);

@@ -19,6 +19,7 @@
 #include "scenes/AllyList.h"
 #include "scenes/BossPopup.h"
 #include "scenes/BottomBar.h"
+#include "scenes/CostumeList.h"
 #include "scenes/EventStage.h"
 #include "scenes/FieldList.h"
 #include "scenes/GameScreenPreview.h"
@@ -134,6 +135,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   TextNotice& notice = BuildTextNotice(root);
   notice.defaultPosY = kTextNoticeY;
   notice.ListenBuffs<Buff::KIND, Skill*>(Buff::EVENT::BUFF_ON);
+  AddCostumeList(bar, notice);
 
   rk::GameObject& popups = root.AddChild("Popups");
   PopupAchievement& missions = BuildPopupAchievement(popups, layers::kMissionPopup);

@@ -72,9 +72,8 @@ void ListItemAlly::SetData(Ally* ally) {
   Bind();  // the builder may wire the widgets after the component woke
   allyData = ally;
   if (allyData == nullptr) return;
-  SetPoison(allyData->isPoison);
-  SetSpace(allyData->isSpace);
-  SetSleep(allyData->isSleep);
+  // Refresh puts the button in the state the ill, away and asleep flags give, as setting each
+  // of them would, so one pass does.
   if (allyData->remainTime == 0) allyData->remainTime = allyData->cooltime();
   Refresh();
 }

@@ -33,21 +33,65 @@ class Noise {
   std::uint32_t state_;
 };
 
-float Oscillator(Wave wave, float phase, Noise& noise) {
+// The step correction of a band-limited step (polyBLEP): subtracted around each jump of a square
+// or saw, it takes away the harmonics above the sample rate's half that would fold back down as
+// inharmonic, harsh tones. `t` is the phase in 0..1, `dt` the phase step per sample.
+float StepCorrection(float t, float dt) {
+  if (dt <= 0.f) return 0.f;
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.f;
+  }
+  if (t > 1.f - dt) {
+    t = (t - 1.f) / dt;
+    return t * t + t + t + 1.f;
+  }
+  return 0.f;
+}
+
+float Oscillator(Wave wave, float phase, float dt, Noise& noise) {
   const float t = phase - std::floor(phase);
   switch (wave) {
     case Wave::Sine:
       return std::sin(kTau * t);
-    case Wave::Square:
-      return t < 0.5f ? 0.6f : -0.6f;
+    case Wave::Square: {
+      const float half = t + 0.5f - std::floor(t + 0.5f);
+      return 0.6f * ((t < 0.5f ? 1.f : -1.f) + StepCorrection(t, dt) - StepCorrection(half, dt));
+    }
     case Wave::Triangle:
       return 4.f * std::abs(t - 0.5f) - 1.f;
     case Wave::Saw:
-      return 0.7f * (2.f * t - 1.f);
+      return 0.7f * (2.f * t - 1.f - StepCorrection(t, dt));
     case Wave::Noise:
       return noise.Next();
   }
   return 0.f;
+}
+
+// A two-pole (Butterworth) low-pass over the whole buffer: -12 dB an octave above `hz`, and
+// nothing left at half the sample rate.
+void SteepLowPass(std::vector<float>& samples, int rate, float hz) {
+  const double w = 2.0 * std::numbers::pi * hz / rate;
+  const double alpha = std::sin(w) / std::numbers::sqrt2;  // sin(w) / 2Q with Q = 1/sqrt(2)
+  const double cw = std::cos(w), a0 = 1.0 + alpha;
+  const double b0 = (1.0 - cw) / 2.0 / a0, b1 = (1.0 - cw) / a0, b2 = b0;
+  const double a1 = -2.0 * cw / a0, a2 = (1.0 - alpha) / a0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (float& s : samples) {
+    const double x = s, y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    s = static_cast<float>(y);
+  }
+}
+
+// A one-pole low-pass over the whole buffer: -6 dB an octave above `hz`.
+void LowPass(std::vector<float>& samples, int rate, float hz) {
+  const float a = 1.f - std::exp(-kTau * hz / static_cast<float>(rate));
+  float y = 0.f;
+  for (float& s : samples) s = y += a * (s - y);
 }
 
 float Envelope(const SoundRecipe& r, float t, float length) {
@@ -66,12 +110,18 @@ void AddTone(std::vector<float>& out, int rate, const SoundRecipe& env, Wave wav
   const auto first = static_cast<std::size_t>(start * static_cast<float>(rate));
   const auto count = static_cast<std::size_t>(length * static_cast<float>(rate));
   double phase = 0.0;
+  // Noise is softened at once (a one-pole low-pass at about 5 kHz): white noise is all hiss.
+  const float noiseSmoothing = 1.f - std::exp(-kTau * 5000.f / static_cast<float>(rate));
+  float smoothed = 0.f;
   for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(rate);
     const float u = length > 0.f ? t / length : 0.f;
     const float f = f0 * std::pow(f1 / f0, u);  // exponential sweep: even in pitch
-    phase += static_cast<double>(f) / rate;
-    out[first + i] += gain * Envelope(env, t, length) * Oscillator(wave, static_cast<float>(phase), noise);
+    const double dt = static_cast<double>(f) / rate;
+    phase += dt;
+    float v = Oscillator(wave, static_cast<float>(phase), static_cast<float>(dt), noise);
+    if (wave == Wave::Noise) v = smoothed += noiseSmoothing * (v - smoothed);
+    out[first + i] += gain * Envelope(env, t, length) * v;
   }
 }
 
@@ -89,41 +139,57 @@ std::vector<Hit> Phrase(const std::vector<int>& tokens) {
   return hits;
 }
 
+// The melody is the loop; a shorter bass line or drum pattern repeats under it, a longer one is
+// cut, so no part of the loop plays alone.
+std::vector<int> Fit(const std::vector<int>& part, std::size_t steps) {
+  std::vector<int> out;
+  if (part.empty()) return out;
+  out.reserve(steps);
+  for (std::size_t i = 0; i < steps; ++i) out.push_back(part[i % part.size()]);
+  return out;
+}
+
 void RenderMusic(std::vector<float>& out, int rate, const SoundRecipe& r, Noise& noise) {
   const float step = 30.f / std::max(r.tempo, 20.f);  // an eighth note
+  const std::size_t steps = r.notes.size();
   SoundRecipe pad = r;
-  pad.attack = std::max(r.attack, 0.005f);
+  pad.attack = std::max(r.attack, 0.01f);
+  pad.release = std::max(r.release, 0.03f);
+  // The melody through a low-pass of its own, so a bright wave stays round for an hour of play.
+  std::vector<float> melody(out.size(), 0.f);
   for (const Hit& h : Phrase(r.notes)) {
     const float f = NoteHz(h.note);
-    AddTone(out, rate, pad, r.wave, h.step * step, h.steps * step, f, f, 0.32f, noise);
+    AddTone(melody, rate, pad, r.wave, h.step * step, h.steps * step, f, f, 0.3f, noise);
   }
+  LowPass(melody, rate, 2800.f);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] += melody[i];
   SoundRecipe bassEnv = r;
   bassEnv.attack = 0.01f;
   bassEnv.decay = 0.12f;
   bassEnv.sustain = 0.7f;
   bassEnv.release = 0.05f;
-  for (const Hit& h : Phrase(r.bass)) {
+  for (const Hit& h : Phrase(Fit(r.bass, steps))) {
     const float f = NoteHz(h.note);
-    AddTone(out, rate, bassEnv, Wave::Triangle, h.step * step, h.steps * step, f, f, 0.38f, noise);
+    AddTone(out, rate, bassEnv, Wave::Triangle, h.step * step, h.steps * step, f, f, 0.34f, noise);
   }
   SoundRecipe drum;
-  drum.attack = 0.001f;
+  drum.attack = 0.002f;
   drum.sustain = 0.f;
   drum.release = 0.01f;
-  for (std::size_t i = 0; i < r.drums.size(); ++i) {
+  for (std::size_t i = 0; i < steps && !r.drums.empty(); ++i) {
     const float at = static_cast<float>(i) * step;
-    switch (r.drums[i]) {
+    switch (r.drums[i % r.drums.size()]) {
       case 'k':
         drum.decay = 0.14f;
-        AddTone(out, rate, drum, Wave::Sine, at, 0.16f, 140.f, 45.f, 0.55f, noise);
+        AddTone(out, rate, drum, Wave::Sine, at, 0.16f, 120.f, 45.f, 0.45f, noise);
         break;
       case 's':
-        drum.decay = 0.1f;
-        AddTone(out, rate, drum, Wave::Noise, at, 0.12f, 1.f, 1.f, 0.22f, noise);
+        drum.decay = 0.09f;
+        AddTone(out, rate, drum, Wave::Noise, at, 0.12f, 1.f, 1.f, 0.14f, noise);
         break;
       case 'h':
-        drum.decay = 0.03f;
-        AddTone(out, rate, drum, Wave::Noise, at, 0.04f, 1.f, 1.f, 0.08f, noise);
+        drum.decay = 0.025f;
+        AddTone(out, rate, drum, Wave::Noise, at, 0.04f, 1.f, 1.f, 0.04f, noise);
         break;
       default:
         break;
@@ -230,7 +296,7 @@ std::vector<float> Synthesize(const SoundRecipe& r, int sampleRate) {
   Noise noise(static_cast<std::uint32_t>(std::hash<std::string>{}(r.name)));
   std::vector<float> out;
   if (r.music) {
-    const std::size_t steps = std::max({r.notes.size(), r.bass.size(), r.drums.size()});
+    const std::size_t steps = r.notes.size();
     out.assign(
         static_cast<std::size_t>(static_cast<float>(steps) * 30.f / r.tempo * static_cast<float>(sampleRate)),
         0.f);
@@ -247,6 +313,8 @@ std::vector<float> Synthesize(const SoundRecipe& r, int sampleRate) {
       AddTone(out, sampleRate, r, r.wave, h.step * each, h.steps * each, f, f * ratio, 1.f, noise);
     }
   }
+  // Nothing near the top of hearing: what a small speaker only hisses with.
+  SteepLowPass(out, sampleRate, 9000.f);
   // Normalise to the recipe's volume, so loud waves and chords do not clip.
   float peak = 0.f;
   for (const float s : out) peak = std::max(peak, std::abs(s));

@@ -7,8 +7,11 @@
 // kind is effect or music. An effect is one tone sweeping from freq to freq_end (Hz) over
 // duration seconds, or, with notes, the notes one after another. Music is a loop: notes is the
 // melody and bass the bass line, one token an eighth note at tempo (beats per minute), drums a
-// pattern of k (kick), s (snare), h (hat) and . (rest) per eighth note. Note tokens are C4, F#5,
-// Bb3; '-' is a rest and '_' holds the previous note. Waves: sine square triangle saw noise.
+// pattern of k (kick), s (snare), h (hat) and . (rest) per eighth note. The melody sets the
+// loop's length; a shorter bass line or drum pattern repeats, a longer one is cut. Note tokens
+// are C4, F#5, Bb3; '-' is a rest and '_' holds the previous note. Waves: sine square triangle
+// saw noise. Squares and saws are band-limited, noise and the melody are low-passed, and every
+// sound is gently low-passed above 9 kHz, so nothing is shrill.
 
 #include <cstdint>
 #include <string>

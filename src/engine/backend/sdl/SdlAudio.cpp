@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +13,15 @@ namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kChannels = 24;
 constexpr int kEffectGroup = 1;
+// Every sound enters the mixer at this share of full scale and the sum is made up again after
+// it, so four sounds at their loudest stack before SDL_mixer's own sum could clip; the limiter
+// holds whatever is left under the ceiling.
+constexpr double kMixLevel = 0.4;
+constexpr float kMakeUp = 1.8f;
+
+// ALSA prints its own complaints when it finds no card; SDL then says the same in one line of
+// ours. What ALSA says goes nowhere (it is the same library SDL loads, so one handler serves).
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 std::vector<Sint16> ToStereo(const std::vector<float>& mono, float pitch) {
   const double step = std::clamp(static_cast<double>(pitch), 0.25, 4.0);
@@ -21,7 +32,8 @@ std::vector<Sint16> ToStereo(const std::vector<float>& mono, float pitch) {
     const auto j = static_cast<std::size_t>(at);
     const double t = at - static_cast<double>(j);
     const float a = mono[std::min(j, mono.size() - 1)], b = mono[std::min(j + 1, mono.size() - 1)];
-    const auto s = static_cast<Sint16>(std::lround(std::clamp(a + (b - a) * t, -1.0, 1.0) * 32000.0));
+    const auto s =
+        static_cast<Sint16>(std::lround(std::clamp(a + (b - a) * t, -1.0, 1.0) * kMixLevel * 32767.0));
     out[2 * i] = out[2 * i + 1] = s;
   }
   return out;
@@ -29,7 +41,13 @@ std::vector<Sint16> ToStereo(const std::vector<float>& mono, float pitch) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(SoundCatalogue catalogue) : catalogue_(std::move(catalogue)) {
+void SdlAudio::PostMix(void* self, Uint8* stream, int bytes) {
+  static_cast<SdlAudio*>(self)->limiter_.Process(reinterpret_cast<std::int16_t*>(stream),
+                                                 static_cast<std::size_t>(bytes) / (2 * sizeof(Sint16)));
+}
+
+SdlAudio::SdlAudio(SoundCatalogue catalogue) : catalogue_(std::move(catalogue)), limiter_(kRate, kMakeUp) {
+  snd_lib_error_set_handler(&QuietAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "rusket: no audio device (%s); running silent\n", SDL_GetError());
     return;
@@ -44,10 +62,12 @@ SdlAudio::SdlAudio(SoundCatalogue catalogue) : catalogue_(std::move(catalogue)) 
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(1);  // channel 0 plays the music
   Mix_GroupChannels(1, kChannels - 1, kEffectGroup);
+  Mix_SetPostMix(&SdlAudio::PostMix, this);
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   sounds_.clear();  // chunks go before the device closes
   Mix_CloseAudio();

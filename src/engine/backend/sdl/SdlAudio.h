@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Synth.h"
 #include "engine/backend/sdl/SdlHandles.h"
 
@@ -40,6 +41,7 @@ class SdlAudio final : public AudioDevice {
   /// The sound at a pitch (a resampled copy for pitch other than 1); null for an unknown name.
   Sound* Get(std::string_view name, float pitch);
   void Unknown(std::string_view name);
+  static void PostMix(void* self, Uint8* stream, int bytes);  // on the audio thread
 
   SoundCatalogue catalogue_;
   bool open_ = false;
@@ -47,6 +49,7 @@ class SdlAudio final : public AudioDevice {
   std::unordered_map<std::string, std::unique_ptr<Sound>> sounds_;
   std::set<std::string, std::less<>> unknown_;
   float musicVolume_ = 1.f;
+  Limiter limiter_;  // used by the audio thread only
 };
 
 }  // namespace rk::sdl

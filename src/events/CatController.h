@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "keys/CatControllerKeys.h"
 
 namespace rusket {
@@ -17,7 +18,7 @@ class CatController : public rk::Component, public CatControllerKeys {
  public:
   static constexpr int MaxCat = 10;
 
-  rk::Weak<PoolManager> pool;
+  rk::Required<PoolManager> pool{*this, "pool"};
   /// The cats on stage, in order of arrival.
   std::vector<CharCat*> catList;
 

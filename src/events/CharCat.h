@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 
 namespace rk {
 class Animator;
@@ -31,9 +32,9 @@ class CharCat : public rk::Component {
 
   /// Set by the controller; called when the cat's time is up.
   std::function<void(CharCat*)> Finish;
-  rk::Weak<rk::Sprite> icon_cat;
-  rk::Weak<rk::Animator> charAnim;
-  rk::Weak<AnimationEventListener> aniEvent;
+  rk::Required<rk::Sprite> icon_cat{*this, "icon_cat"};
+  rk::Required<rk::Animator> charAnim{*this, "charAnim"};
+  rk::Required<AnimationEventListener> aniEvent{*this, "aniEvent"};
   bool isIdle = false;
   bool isPlay = false;
   float idleTime = 0.f;

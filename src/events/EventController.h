@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "engine/Routine.h"
 #include "events/ItemEvent.h"
 #include "keys/EventControllerKeys.h"
@@ -37,8 +38,8 @@ class EventController : public rk::Component, public EventControllerKeys {
   static constexpr int kBusCostume = 1;
 
   /// One template per kind, named by GetTypeToString.
-  rk::Weak<PoolManager> pool;
-  /// The characters' layer: the thief walks among them.
+  rk::Required<PoolManager> pool{*this, "pool"};
+  /// The characters' layer: the thief walks among them (without one, with the other visitors).
   rk::Weak<rk::GameObject> CharacterPanel;
   float coolTime = 0.f;
   float coolTimeSpace = 0.f;

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "keys/ItemEventKeys.h"
 
 namespace rk {
@@ -29,7 +30,7 @@ class ItemEvent : public rk::Component, public ItemEventKeys {
   KIND kind = KIND::NEWS_PAPER;
   rk::Weak<rk::Animator> anim;
   rk::Weak<AnimationEventListener> animEvent;
-  rk::Weak<rk::Button> btn_item;
+  rk::Required<rk::Button> btn_item{*this, "btn_item"};
 
   /// Once, when first shown: the base does nothing.
   virtual void Init() {}

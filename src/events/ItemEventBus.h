@@ -3,6 +3,7 @@
 // 3 s (START ... END with BUS); untapped it leaves 3 s after it was placed. END is sent either way.
 
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "events/ItemEvent.h"
 
 namespace rusket {
@@ -11,7 +12,7 @@ class ItemEventBus : public ItemEvent {
  public:
   static constexpr float kStayTime = 3.f;
 
-  rk::Weak<rk::GameObject> go_text;  // "tap!", with its own animation
+  rk::Required<rk::GameObject> go_text{*this, "go_text"};  // "tap!", with its own animation
   float coinTime = kStayTime;
   bool isCoinTime = false;
 

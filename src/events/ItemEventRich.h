@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "events/ItemEvent.h"
 
 namespace rusket {
@@ -15,9 +16,9 @@ class ItemEventRich : public ItemEvent {
   static constexpr float kChanceTime = 3.f;
   static constexpr float kCoinTime = 5.f;
 
-  rk::Weak<rk::GameObject> go_text;
-  rk::Weak<rk::GameObject> btn_coinPos;  // where the coins start
-  rk::Weak<rk::Button> btn_buttonPos;    // the coin button
+  rk::Required<rk::GameObject> go_text{*this, "go_text"};
+  rk::Required<rk::GameObject> btn_coinPos{*this, "btn_coinPos"};  // where the coins start
+  rk::Required<rk::Button> btn_buttonPos{*this, "btn_buttonPos"};  // the coin button
   float chanceTime = kChanceTime;
   float coinTime = kCoinTime;
   bool isChance = false;

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "engine/tween/Tween.h"
 #include "events/ItemEvent.h"
 
@@ -32,8 +33,8 @@ class ItemEventSpaceShip : public ItemEvent, public ItemEventSpaceShipKeys {
 
   rk::Tween s1;
   rk::Tween s2;
-  rk::Weak<rk::Sprite> spr_char;
-  rk::Weak<rk::GameObject> spr_spotlight;
+  rk::Required<rk::Sprite> spr_char{*this, "spr_char"};
+  rk::Required<rk::GameObject> spr_spotlight{*this, "spr_spotlight"};
   /// The ally chosen as the victim; null when there was none.
   Ally* selectAlly = nullptr;
 

@@ -49,10 +49,8 @@ void PlayFromStart(rk::Animator* a) {
 
 }  // namespace
 
-void PopupLotto::Awake() { Init(); }
-
 void PopupLotto::Init() {
-  if (bound_ || !btn_try || !btn_retry) return;  // the builder wires the fields after Awake
+  if (bound_) return;
   bound_ = true;
   rk::Weak<PopupLotto> self(this);
   auto bind = [&self](const rk::Weak<rk::Button>& button, void (PopupLotto::*action)()) {
@@ -78,7 +76,7 @@ void PopupLotto::Start() {
 }
 
 void PopupLotto::OnEnable() {
-  Init();
+  Init();  // shown before it woke
   EventControllerKeys::status = EventControllerKeys::STATUS::EVENT;
   SetLucky();
 }

@@ -12,6 +12,7 @@
 
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "engine/Routine.h"
 #include "ui/APopup.h"
 
@@ -30,25 +31,25 @@ class PopupLotto : public APopup {
   static constexpr int kCards = 5;
   static constexpr int kTries = 3;
 
-  rk::Weak<rk::Button> btn_close;
-  rk::Weak<rk::Button> btn_closeSuccess;
-  rk::Weak<rk::Button> btn_closeFail;
-  rk::Weak<rk::Button> btn_try;
-  rk::Weak<rk::Button> btn_retry;
-  rk::Weak<rk::Label> lb_price;
-  rk::Weak<rk::Label> lb_tryValue;
-  rk::Weak<rk::Label> lb_luckyNum;
-  rk::Weak<rk::Label> lb_rewardValue;
-  rk::Weak<rk::Label> lb_add;
-  rk::Weak<rk::Label> lb_remainCount;
+  rk::Required<rk::Button> btn_close{*this, "btn_close"};
+  rk::Required<rk::Button> btn_closeSuccess{*this, "btn_closeSuccess"};
+  rk::Required<rk::Button> btn_closeFail{*this, "btn_closeFail"};
+  rk::Required<rk::Button> btn_try{*this, "btn_try"};
+  rk::Required<rk::Button> btn_retry{*this, "btn_retry"};
+  rk::Required<rk::Label> lb_price{*this, "lb_price"};
+  rk::Required<rk::Label> lb_tryValue{*this, "lb_tryValue"};
+  rk::Required<rk::Label> lb_luckyNum{*this, "lb_luckyNum"};
+  rk::Required<rk::Label> lb_rewardValue{*this, "lb_rewardValue"};
+  rk::Required<rk::Label> lb_add{*this, "lb_add"};
+  rk::Required<rk::Label> lb_remainCount{*this, "lb_remainCount"};
   /// The numbers under the cards, and the cards, in the same order.
   std::array<rk::Weak<rk::Label>, kCards> numberList;
   std::array<rk::Weak<rk::Button>, kCards> buttonList;
-  rk::Weak<rk::GameObject> goTry;
-  rk::Weak<rk::GameObject> goReTry;
-  rk::Weak<rk::GameObject> goPlay;
-  rk::Weak<rk::GameObject> goSuccess;
-  rk::Weak<rk::GameObject> goFail;
+  rk::Required<rk::GameObject> goTry{*this, "goTry"};
+  rk::Required<rk::GameObject> goReTry{*this, "goReTry"};
+  rk::Required<rk::GameObject> goPlay{*this, "goPlay"};
+  rk::Required<rk::GameObject> goSuccess{*this, "goSuccess"};
+  rk::Required<rk::GameObject> goFail{*this, "goFail"};
 
   int tryCount = kTries;
   int luckyNumber = 1;
@@ -61,7 +62,7 @@ class PopupLotto : public APopup {
 
   /// Binds the buttons (once).
   void Init();
-  void Awake() override;
+  void Awake() override { Init(); }
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -68,23 +68,30 @@ rk::Prefab PickUpPrefab(KIND kind, const char* sprite, const char* clip) {
   return {std::string(ItemEvent::GetTypeToString(kind)), [kind, sprite, clip](rk::GameObject& o) {
             rk::Button& button = AddItemButton(o, sprite, {0.f, 0.f}, {130.f, 130.f}, 1);
             button.GetGameObject().SetLocalScale(glm::vec3(1.25f));
-            auto& item = o.AddComponent<PickUp>();
-            item.kind = kind;
-            item.btn_item = &button;
-            item.anim = &AddAnimator(o, {clip}, clip);
-            item.animEvent = &o.AddComponent<AnimationEventListener>();
+            rk::Animator& anim = AddAnimator(o, {clip}, clip);
+            auto& events = o.AddComponent<AnimationEventListener>();
+            o.AddComponent<PickUp>([&](PickUp& item) {
+              item.kind = kind;
+              item.btn_item = &button;
+              item.anim = &anim;
+              item.animEvent = &events;
+            });
           }};
 }
 
 rk::Prefab BusPrefab() {
   return {std::string(ItemEvent::GetTypeToString(KIND::BUS)), [](rk::GameObject& o) {
             rk::Button& button = AddItemButton(o, "event_bus", {0.f, 20.f}, {180.f, 150.f}, 1);
-            auto& bus = o.AddComponent<ItemEventBus>();
-            bus.kind = KIND::BUS;
-            bus.btn_item = &button;
-            bus.go_text = &AddTapText(o, "UI_Bus_Tap", 130.f);
-            bus.anim = &AddAnimator(o, {"EventItemBusIn", "EventItemBusOut"}, nullptr);
-            bus.animEvent = &o.AddComponent<AnimationEventListener>();
+            rk::GameObject& text = AddTapText(o, "UI_Bus_Tap", 130.f);
+            rk::Animator& anim = AddAnimator(o, {"EventItemBusIn", "EventItemBusOut"}, nullptr);
+            auto& events = o.AddComponent<AnimationEventListener>();
+            o.AddComponent<ItemEventBus>([&](ItemEventBus& bus) {
+              bus.kind = KIND::BUS;
+              bus.btn_item = &button;
+              bus.go_text = &text;
+              bus.anim = &anim;
+              bus.animEvent = &events;
+            });
           }};
 }
 
@@ -99,25 +106,32 @@ rk::Prefab RichPrefab() {
             press.SetArea({150.f, 150.f});
             press.SetPressedLook({0.9f, 0.9f, 0.9f, 1.f}, 0.9f);
             coinButton.SetActive(false);
-            auto& rich = o.AddComponent<ItemEventRich>();
-            rich.kind = KIND::RICH;
-            rich.btn_item = &car;
-            rich.btn_coinPos = &coinPos;
-            rich.btn_buttonPos = &press;
-            rich.go_text = &AddTapText(o, "UI_Rich_Tap", 130.f);
-            rich.anim = &AddAnimator(o, {"EventRichIn", "EventRichOut"}, nullptr);
-            rich.animEvent = &o.AddComponent<AnimationEventListener>();
+            rk::GameObject& text = AddTapText(o, "UI_Rich_Tap", 130.f);
+            rk::Animator& anim = AddAnimator(o, {"EventRichIn", "EventRichOut"}, nullptr);
+            auto& events = o.AddComponent<AnimationEventListener>();
+            o.AddComponent<ItemEventRich>([&](ItemEventRich& rich) {
+              rich.kind = KIND::RICH;
+              rich.btn_item = &car;
+              rich.btn_coinPos = &coinPos;
+              rich.btn_buttonPos = &press;
+              rich.go_text = &text;
+              rich.anim = &anim;
+              rich.animEvent = &events;
+            });
           }};
 }
 
 rk::Prefab ThiefPrefab() {
   return {std::string(ItemEvent::GetTypeToString(KIND::THIEF)), [](rk::GameObject& o) {
             rk::Button& button = AddItemButton(o, "event_thief", {0.f, 0.f}, {130.f, 130.f}, 1);
-            auto& thief = o.AddComponent<ItemEventThief>();
-            thief.kind = KIND::THIEF;
-            thief.btn_item = &button;
-            thief.anim = &AddAnimator(o, {"EventThief"}, "EventThief");
-            thief.animEvent = &o.AddComponent<AnimationEventListener>();
+            rk::Animator& anim = AddAnimator(o, {"EventThief"}, "EventThief");
+            auto& events = o.AddComponent<AnimationEventListener>();
+            o.AddComponent<ItemEventThief>([&](ItemEventThief& thief) {
+              thief.kind = KIND::THIEF;
+              thief.btn_item = &button;
+              thief.anim = &anim;
+              thief.animEvent = &events;
+            });
           }};
 }
 
@@ -133,13 +147,16 @@ rk::Prefab SpaceShipPrefab() {
             AddSprite(shipObject, "event_spaceship", 3);
             auto& button = shipObject.AddComponent<rk::Button>();
             button.SetArea({170.f, 120.f});
-            auto& ship = o.AddComponent<ItemEventSpaceShip>();
-            ship.kind = KIND::SPACE_SHIP;
-            ship.btn_item = &button;
-            ship.spr_char = &picture;
-            ship.spr_spotlight = &spotlight;
-            ship.anim = &AddAnimator(shipObject, {"SpaceShipBeam"}, nullptr);
-            ship.animEvent = &shipObject.AddComponent<AnimationEventListener>();
+            rk::Animator& anim = AddAnimator(shipObject, {"SpaceShipBeam"}, nullptr);
+            auto& events = shipObject.AddComponent<AnimationEventListener>();
+            o.AddComponent<ItemEventSpaceShip>([&](ItemEventSpaceShip& ship) {
+              ship.kind = KIND::SPACE_SHIP;
+              ship.btn_item = &button;
+              ship.spr_char = &picture;
+              ship.spr_spotlight = &spotlight;
+              ship.anim = &anim;
+              ship.animEvent = &events;
+            });
           }};
 }
 
@@ -147,10 +164,13 @@ rk::Prefab CatPrefab() {
   return {"CharCat", [](rk::GameObject& o) {
             rk::GameObject& icon = PlaceLocal(o, "icon_cat", 0.f, 0.f);
             auto& sprite = AddSprite(icon, "icon_cat", CharCat::kDepthBase, {64.f, 64.f});
-            auto& cat = o.AddComponent<CharCat>();
-            cat.icon_cat = &sprite;
-            cat.charAnim = &AddAnimator(icon, {"CatIdle"}, nullptr);
-            cat.aniEvent = &icon.AddComponent<AnimationEventListener>();
+            rk::Animator& anim = AddAnimator(icon, {"CatIdle"}, nullptr);
+            auto& events = icon.AddComponent<AnimationEventListener>();
+            o.AddComponent<CharCat>([&](CharCat& cat) {
+              cat.icon_cat = &sprite;
+              cat.charAnim = &anim;
+              cat.aniEvent = &events;
+            });
           }};
 }
 
@@ -159,9 +179,6 @@ rk::Prefab CatPrefab() {
 EventController& BuildEventController(rk::GameObject& stage, rk::GameObject& characters) {
   rk::GameObject& root = widgets::PlaceDesign(stage, "EventController", 360.f, kEventY);
   root.AddComponent<rk::Panel>().SetDepth(layers::kEvents);
-  auto& controller = root.AddComponent<EventController>();
-  controller.CharacterPanel = &characters;
-
   rk::GameObject& poolObject = PlaceLocal(root, "poolEvent", 0.f, 0.f);
   auto& pool = poolObject.AddComponent<PoolManager>();
   pool.isOnePrefab = false;
@@ -179,14 +196,15 @@ EventController& BuildEventController(rk::GameObject& stage, rk::GameObject& cha
     pool.SetPrefab(kind.name);
     pool.Initialize();
   }
-  controller.pool = &pool;
-  return controller;
+  return root.AddComponent<EventController>([&](EventController& controller) {
+    controller.pool = &pool;
+    controller.CharacterPanel = &characters;
+  });
 }
 
 CatController& BuildCatController(rk::GameObject& stage) {
   rk::GameObject& root = widgets::PlaceDesign(stage, "CatController", 668.f, 536.f);
   root.AddComponent<rk::Panel>().SetDepth(layers::kCats);
-  auto& controller = root.AddComponent<CatController>();
   rk::GameObject& poolObject = PlaceLocal(root, "poolCat", 0.f, 0.f);
   auto& pool = poolObject.AddComponent<PoolManager>();
   pool.prefabs = CatPrefab();
@@ -194,8 +212,7 @@ CatController& BuildCatController(rk::GameObject& stage) {
   pool.firstCount = CatController::MaxCat;
   pool.Initialize();
   root.ReserveChildren(static_cast<std::size_t>(CatController::MaxCat) + 1);
-  controller.pool = &pool;
-  return controller;
+  return root.AddComponent<CatController>([&](CatController& controller) { controller.pool = &pool; });
 }
 
 }  // namespace rusket

@@ -1,5 +1,6 @@
 #include "scenes/LottoPopup.h"
 
+#include <array>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -80,7 +81,8 @@ PopupLotto& BuildPopupLotto(rk::GameObject& parent, int depth) {
   rk::Label& price = AmountRow(root, "lb_price", "Game_Lotto_Text3", 60.f);
   rk::Label& prize = AmountRow(root, "lb_rewardValue", "Game_Lotto_Text4", 8.f);
 
-  PopupLotto& popup = root.AddComponent<PopupLotto>();
+  std::array<rk::Label*, PopupLotto::kCards> numbers{};
+  std::array<rk::Button*, PopupLotto::kCards> cards{};
   for (int i = 0; i < PopupLotto::kCards; ++i) {
     const float x = (static_cast<float>(i) - 2.f) * kCardStep;
     const std::string n = std::to_string(i);
@@ -90,8 +92,8 @@ PopupLotto& BuildPopupLotto(rk::GameObject& parent, int depth) {
     rk::Button& card =
         widgets::AddButton(root, ("card" + n).c_str(), {x, kCardY}, {104.f, 142.f}, "lotto_card", {}, 5);
     AddClip(card.GetGameObject(), "LottoCard");
-    popup.numberList[static_cast<std::size_t>(i)] = &number;
-    popup.buttonList[static_cast<std::size_t>(i)] = &card;
+    numbers[static_cast<std::size_t>(i)] = &number;
+    cards[static_cast<std::size_t>(i)] = &card;
   }
   rk::Label& remain = Caption(root, "lb_remainCount", {0.f, -225.f}, {400.f, 44.f}, 30.f, {});
 
@@ -122,23 +124,28 @@ PopupLotto& BuildPopupLotto(rk::GameObject& parent, int depth) {
   rk::Button& closeFail =
       widgets::AddButton(goFail, "btn_closeFail", {0.f, -50.f}, {260.f, 90.f}, "btn_grey", "UI_Close", 4);
 
-  popup.btn_close = &close;
-  popup.btn_closeSuccess = &closeSuccess;
-  popup.btn_closeFail = &closeFail;
-  popup.btn_try = &tryButton;
-  popup.btn_retry = &retry;
-  popup.lb_price = &price;
-  popup.lb_tryValue = &tryValue;
-  popup.lb_luckyNum = &lucky;
-  popup.lb_rewardValue = &prize;
-  popup.lb_add = &multiplier;
-  popup.lb_remainCount = &remain;
-  popup.goTry = &goTry;
-  popup.goReTry = &goReTry;
-  popup.goPlay = &goPlay;
-  popup.goSuccess = &goSuccess;
-  popup.goFail = &goFail;
-  return popup;
+  return root.AddComponent<PopupLotto>([&](PopupLotto& popup) {
+    popup.btn_close = &close;
+    popup.btn_closeSuccess = &closeSuccess;
+    popup.btn_closeFail = &closeFail;
+    popup.btn_try = &tryButton;
+    popup.btn_retry = &retry;
+    popup.lb_price = &price;
+    popup.lb_tryValue = &tryValue;
+    popup.lb_luckyNum = &lucky;
+    popup.lb_rewardValue = &prize;
+    popup.lb_add = &multiplier;
+    popup.lb_remainCount = &remain;
+    popup.goTry = &goTry;
+    popup.goReTry = &goReTry;
+    popup.goPlay = &goPlay;
+    popup.goSuccess = &goSuccess;
+    popup.goFail = &goFail;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      popup.numberList[i] = numbers[i];
+      popup.buttonList[i] = cards[i];
+    }
+  });
 }
 
 }  // namespace rusket

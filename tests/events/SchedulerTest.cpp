@@ -12,6 +12,7 @@
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "events/EventController.h"
 #include "events/ItemEvent.h"
 #include "keys/FeverControllerKeys.h"
@@ -61,15 +62,19 @@ class SchedulerFixture : public rktest::GameEngineTest<Seed> {
     ResetFlags();
     this->user.LoadAll();
     rk::GameObject& root = this->scene.AddChild("EventController");
-    controller = &root.AddComponent<EventController>();
     auto& pool = root.AddChild("pool").AddComponent<rusket::PoolManager>();
     pool.isOnePrefab = false;
     pool.parent = &root;
     for (int k = 0; k <= static_cast<int>(KIND::SPACE_SHIP); ++k)
       pool.prefabList.push_back(
-          {std::string(ItemEvent::GetTypeToString(static_cast<KIND>(k))),
-           [this](rk::GameObject& o) { o.AddComponent<InstantEvent>().log = &placed; }});
-    controller->pool = &pool;
+          {std::string(ItemEvent::GetTypeToString(static_cast<KIND>(k))), [this](rk::GameObject& o) {
+             auto& button = o.AddComponent<rk::Button>();
+             o.AddComponent<InstantEvent>([&](InstantEvent& e) {
+               e.log = &placed;
+               e.btn_item = &button;
+             });
+           }});
+    controller = &root.AddComponent<EventController>([&](EventController& c) { c.pool = &pool; });
     this->Step();
   }
   ~SchedulerFixture() override {

@@ -113,6 +113,7 @@ for n, e, s in [('event_newspaper', '📰', 96), ('event_giftbox', '🎁', 96), 
 R('event_spotlight', 140, 360, 'glow', '#fff7a0aa')
 R('event_coin_button', 120, 120, 'coin', '#ffe680', '#f5a300', '#c77a00', '#9a5a00', 5, '', 5, '', '👆@0.5,0.5,0.5')
 R('event_tap_bg', 260, 56, 'rect', '#fff8e1ee', '#ffe9a8ee', '', '#7b4a2a', 3, 26, 3)
+R('event_beam', 170, 300, 'rect', '#fff7a0dd', '#fff7a030', '', '', 0, 40)
 R('lotto_ball', 132, 132, 'circle', '#ffe680', '#f5a300', '', '#9a5a00', 5, '', 4)
 # --- buffs
 for n, e in [('auto', '🤖'), ('zoneup', '🔍'), ('speedup', '⚡'), ('bonusup', '🎯'), ('police', '👮')]:

@@ -31,8 +31,11 @@ using widgets::PlaceLocal;
 using KIND = ItemEvent::KIND;
 
 // Where the events stand, in design pixels; the thief walks in the characters' layer.
-constexpr float kEventY = 380.f;
-constexpr float kSpaceShipHome = 330.f;  // above the event root: just under the top bar
+constexpr float kEventY = 430.f;
+constexpr float kSpaceShipHome = 380.f;  // above the event root: just under the top bar
+// In the characters' layer, characters draw at 4 and bubbles at 100, both raised by how low
+// they stand (up to some 170): the thief walks in front of the characters, under their bubbles.
+constexpr int kInFrontOfCharacters = 200;
 constexpr glm::vec4 kCaption{0.42f, 0.2f, 0.05f, 1.f};
 
 rk::Animator& AddAnimator(rk::GameObject& o, std::initializer_list<const char*> clips,
@@ -66,7 +69,7 @@ rk::GameObject& AddTapText(rk::GameObject& parent, const char* key, float y) {
 template <typename PickUp>
 rk::Prefab PickUpPrefab(KIND kind, const char* sprite, const char* clip) {
   return {std::string(ItemEvent::GetTypeToString(kind)), [kind, sprite, clip](rk::GameObject& o) {
-            rk::Button& button = AddItemButton(o, sprite, {0.f, 0.f}, {130.f, 130.f}, 1);
+            rk::Button& button = AddItemButton(o, sprite, {0.f, 70.f}, {130.f, 130.f}, 1);
             button.GetGameObject().SetLocalScale(glm::vec3(1.25f));
             rk::Animator& anim = AddAnimator(o, {clip}, clip);
             auto& events = o.AddComponent<AnimationEventListener>();
@@ -81,8 +84,8 @@ rk::Prefab PickUpPrefab(KIND kind, const char* sprite, const char* clip) {
 
 rk::Prefab BusPrefab() {
   return {std::string(ItemEvent::GetTypeToString(KIND::BUS)), [](rk::GameObject& o) {
-            rk::Button& button = AddItemButton(o, "event_bus", {0.f, 20.f}, {180.f, 150.f}, 1);
-            rk::GameObject& text = AddTapText(o, "UI_Bus_Tap", 130.f);
+            rk::Button& button = AddItemButton(o, "event_bus", {0.f, 10.f}, {180.f, 150.f}, 1);
+            rk::GameObject& text = AddTapText(o, "UI_Bus_Tap", 120.f);
             rk::Animator& anim = AddAnimator(o, {"EventItemBusIn", "EventItemBusOut"}, nullptr);
             auto& events = o.AddComponent<AnimationEventListener>();
             o.AddComponent<ItemEventBus>([&](ItemEventBus& bus) {
@@ -97,16 +100,16 @@ rk::Prefab BusPrefab() {
 
 rk::Prefab RichPrefab() {
   return {std::string(ItemEvent::GetTypeToString(KIND::RICH)), [](rk::GameObject& o) {
-            AddSprite(PlaceLocal(o, "spr_rich", -96.f, 24.f), "event_rich", 2);
-            rk::Button& car = AddItemButton(o, "event_car", {40.f, 10.f}, {170.f, 130.f}, 1);
-            rk::GameObject& coinPos = PlaceLocal(o, "btn_coinPos", 40.f, 70.f);
-            rk::GameObject& coinButton = PlaceLocal(o, "btn_buttonPos", 0.f, -150.f);
+            AddSprite(PlaceLocal(o, "spr_rich", -150.f, 14.f), "event_rich", 2);
+            rk::Button& car = AddItemButton(o, "event_car", {-20.f, 0.f}, {170.f, 130.f}, 1);
+            rk::GameObject& coinPos = PlaceLocal(o, "btn_coinPos", -20.f, 60.f);
+            rk::GameObject& coinButton = PlaceLocal(o, "btn_buttonPos", 190.f, 10.f);
             AddSprite(coinButton, "event_coin_button", 7, {130.f, 130.f});
             auto& press = coinButton.AddComponent<rk::Button>();
             press.SetArea({150.f, 150.f});
             press.SetPressedLook({0.9f, 0.9f, 0.9f, 1.f}, 0.9f);
             coinButton.SetActive(false);
-            rk::GameObject& text = AddTapText(o, "UI_Rich_Tap", 130.f);
+            rk::GameObject& text = AddTapText(o, "UI_Rich_Tap", 120.f);
             rk::Animator& anim = AddAnimator(o, {"EventRichIn", "EventRichOut"}, nullptr);
             auto& events = o.AddComponent<AnimationEventListener>();
             o.AddComponent<ItemEventRich>([&](ItemEventRich& rich) {
@@ -123,7 +126,10 @@ rk::Prefab RichPrefab() {
 
 rk::Prefab ThiefPrefab() {
   return {std::string(ItemEvent::GetTypeToString(KIND::THIEF)), [](rk::GameObject& o) {
-            rk::Button& button = AddItemButton(o, "event_thief", {0.f, 0.f}, {130.f, 130.f}, 1);
+            // Among the characters, who stand below their layer's origin.
+            rk::Button& button =
+                AddItemButton(o, "event_thief", {0.f, -120.f}, {130.f, 130.f}, kInFrontOfCharacters);
+            button.GetGameObject().SetLocalScale(glm::vec3(1.2f));
             rk::Animator& anim = AddAnimator(o, {"EventThief"}, "EventThief");
             auto& events = o.AddComponent<AnimationEventListener>();
             o.AddComponent<ItemEventThief>([&](ItemEventThief& thief) {
@@ -140,8 +146,8 @@ rk::Prefab SpaceShipPrefab() {
             // The ship's flights are local to "goShip", which rests just under the top bar.
             rk::GameObject& home = PlaceLocal(o, "goShip", 0.f, kSpaceShipHome);
             rk::GameObject& shipObject = PlaceLocal(home, "btn_item", 0.f, 0.f);
-            rk::GameObject& spotlight = PlaceLocal(shipObject, "spr_spotlight", 0.f, -170.f);
-            AddSprite(spotlight, "event_spotlight", 1, {150.f, 300.f});
+            rk::GameObject& spotlight = PlaceLocal(shipObject, "spr_spotlight", 0.f, -125.f);
+            AddSprite(spotlight, "event_beam", 1, {160.f, 200.f});
             rk::GameObject& carried = PlaceLocal(shipObject, "spr_char", 0.f, -110.f);
             auto& picture = AddSprite(carried, "character_staff_001", 2);
             AddSprite(shipObject, "event_spaceship", 3);
@@ -163,7 +169,7 @@ rk::Prefab SpaceShipPrefab() {
 rk::Prefab CatPrefab() {
   return {"CharCat", [](rk::GameObject& o) {
             rk::GameObject& icon = PlaceLocal(o, "icon_cat", 0.f, 0.f);
-            auto& sprite = AddSprite(icon, "icon_cat", CharCat::kDepthBase, {64.f, 64.f});
+            auto& sprite = AddSprite(icon, "icon_cat", CharCat::kDepthBase, {72.f, 72.f});
             rk::Animator& anim = AddAnimator(icon, {"CatIdle"}, nullptr);
             auto& events = icon.AddComponent<AnimationEventListener>();
             o.AddComponent<CharCat>([&](CharCat& cat) {
@@ -203,7 +209,7 @@ EventController& BuildEventController(rk::GameObject& stage, rk::GameObject& cha
 }
 
 CatController& BuildCatController(rk::GameObject& stage) {
-  rk::GameObject& root = widgets::PlaceDesign(stage, "CatController", 668.f, 536.f);
+  rk::GameObject& root = widgets::PlaceDesign(stage, "CatController", 672.f, 500.f);
   root.AddComponent<rk::Panel>().SetDepth(layers::kCats);
   rk::GameObject& poolObject = PlaceLocal(root, "poolCat", 0.f, 0.f);
   auto& pool = poolObject.AddComponent<PoolManager>();

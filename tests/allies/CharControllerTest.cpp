@@ -9,6 +9,7 @@
 #include "allies/TalkBox.h"
 #include "engine/ui/Sprite.h"
 #include "keys/CharControllerKeys.h"
+#include "keys/GameCoinKeys.h"
 #include "keys/GameManagerKeys.h"
 #include "ui/EffectObject.h"
 
@@ -129,6 +130,24 @@ TEST_F(CharControllerTest, AHireBringsTheAllyOnWithItsHireLine) {
   Seconds(1.2f);
   EXPECT_TRUE(Char(1).talkBox->isPlay);
   EXPECT_EQ(Char(1).talkBox->lb_talk->PlainText(), "Nice to meet you, boss! I'll count every coin.");
+}
+
+TEST_F(CharControllerTest, APayoutShowsItsCoinOnlyWhileTheStageIsShown) {
+  struct Case {
+    rusket::GameManagerKeys::MENU_LIST menu;
+    int coins;
+  };
+  Start(0, 0, 1, AtLevel(1));
+  int flying = 0;
+  EventManager::AddListener(rusket::GameCoinKeys::EVENT::MAKE_COIN, &scene,
+                            [&flying](glm::vec3, int, rusket::GameCoinKeys::KIND) { ++flying; });
+  for (const Case c : {Case{rusket::GameManagerKeys::MENU_LIST::STAGE, 1},
+                       Case{rusket::GameManagerKeys::MENU_LIST::MYHOME, 0}}) {
+    rusket::GameManagerKeys::MENU = c.menu;
+    flying = 0;
+    EventManager::Broadcast(CharController::EVENT::GET_COIN, 1);
+    EXPECT_EQ(flying, c.coins) << rk::EnumName(c.menu);
+  }
 }
 
 }  // namespace

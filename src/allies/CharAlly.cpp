@@ -40,10 +40,6 @@ void StopEffect(rk::Weak<EffectObject>& effect) {
 void CharAlly::Awake() {
   isPlay = true;
   coolTime = static_cast<float>(GetEngine().GetRandom().Range(5, 15));
-}
-
-void CharAlly::Start() {
-  if (rk::Sprite* s = spr_char.Get()) s->MakePixelPerfect();
   if (AnimationEventListener* listener = aniEvent.Get()) {
     rk::Weak<CharAlly> self(this);
     listener->CallString = [self](const std::string& name) {
@@ -51,6 +47,8 @@ void CharAlly::Start() {
     };
   }
 }
+
+void CharAlly::Start() { spr_char->MakePixelPerfect(); }
 
 bool CharAlly::Shown() const { return GetGameObject().ActiveSelf(); }
 

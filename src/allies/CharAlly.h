@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "keys/CharControllerKeys.h"
 
 namespace rk {
@@ -26,7 +27,7 @@ class TalkBox;
 
 class CharAlly : public rk::Component, public CharAllyKeys {
  public:
-  rk::Weak<rk::Sprite> spr_char;
+  rk::Required<rk::Sprite> spr_char{*this, "spr_char"};
   rk::Weak<rk::Animator> charAnim;
   rk::Weak<AnimationEventListener> aniEvent;
   rk::Weak<TalkBox> talkBox;

@@ -49,27 +49,18 @@ int ListItemAlly::CurePrice(float poisonTime) {
 void ListItemAlly::Awake() {
   EventManager::AddListener(GameManagerKeys::EVENT::RECOMING_TIME, this, &ListItemAlly::OnRecomingTime);
   EventManager::AddListener(GlobalOption::Event::Localize, this, &ListItemAlly::OnLocalize);
-  Bind();
-}
-
-void ListItemAlly::Bind() {
-  if (bound_) return;
   if (rk::Sprite* flash = icon_coin.Get()) flash->GetGameObject().SetActive(false);
-  rk::Button* button = btn_levelup.Get();
-  if (button == nullptr) return;
-  bound_ = true;
   SetEnableButtonLevelUp(false);
   rk::Weak<ListItemAlly> self(this);
-  button->AddOnClick([self] {
+  btn_levelup->AddOnClick([self] {
     if (ListItemAlly* row = self.Get()) row->ClickLevelup();
   });
-  button->AddOnPress([self](bool down) {
+  btn_levelup->AddOnPress([self](bool down) {
     if (ListItemAlly* row = self.Get()) row->ClickLevelupPress(down);
   });
 }
 
 void ListItemAlly::SetData(Ally* ally) {
-  Bind();  // the builder may wire the widgets after the component woke
   allyData = ally;
   if (allyData == nullptr) return;
   // Refresh puts the button in the state the ill, away and asleep flags give, as setting each
@@ -184,7 +175,6 @@ void ListItemAlly::SetButtonState(BUTTON_STATE state) {
 
 void ListItemAlly::SetEnableButtonLevelUp(bool enable) {
   if (allyData != nullptr && allyData->isLock) enable = false;
-  if (enable == buttonEnabled_ && bound_) return;
   buttonEnabled_ = enable;
   if (rk::Button* b = btn_levelup.Get()) b->SetColliderEnabled(enable);
   Show(btn_disable, !enable);

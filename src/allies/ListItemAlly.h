@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "engine/Routine.h"
 #include "ui/HoldRepeat.h"
 
@@ -51,7 +52,7 @@ class ListItemAlly : public rk::Component {
   rk::Weak<rk::Label> lb_remainTime;
   rk::Weak<rk::Label> lb_poisonTime;
   rk::Weak<rk::Sprite> icon_coin;  // the payout flash
-  rk::Weak<rk::Button> btn_levelup;
+  rk::Required<rk::Button> btn_levelup{*this, "btn_levelup"};
   rk::Weak<rk::GameObject> btn_disable;
   rk::Weak<rk::GameObject> goCost, goHire, goLevelUp, goLevelMax, goPoison, goSpace, goSleep, goLock;
   rk::Weak<rk::GameObject> goDetail, goDetail_HireNeed, goDetail_Poison, goDetail_Space, goDetail_Sleep,
@@ -89,7 +90,6 @@ class ListItemAlly : public rk::Component {
   bool ButtonEnabled() const { return buttonEnabled_; }
 
  private:
-  void Bind();
   void ReleaseHold();
   void EndPoison();
   void OnRecomingTime(int seconds);
@@ -100,7 +100,6 @@ class ListItemAlly : public rk::Component {
 
   BUTTON_STATE state_ = BUTTON_STATE::HIRE;
   bool buttonEnabled_ = true;
-  bool bound_ = false;
   /// The next level's values, read on each Refresh (the table converts its cells per lookup).
   bool hasNext_ = false;
   int nextLevel_ = 0;

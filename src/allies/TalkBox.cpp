@@ -22,12 +22,6 @@ void TalkBox::Awake() {
   coolTime = kShowTime;
 }
 
-void TalkBox::Start() {
-  // The builder may wire the bubble after the component woke.
-  if (!isPlay)
-    if (rk::GameObject* box = talkBox.Get()) box->SetActive(false);
-}
-
 void TalkBox::SetID(int id) {
   ID = id;
   talkIndexList.clear();

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 
 namespace rk {
 class GameObject;
@@ -26,16 +27,15 @@ class TalkBox : public rk::Component {
   /// Room around the text inside the bubble.
   static constexpr float kPadding = 36.f;
 
-  rk::Weak<rk::GameObject> talkBox;  // the bubble
-  rk::Weak<rk::Sprite> bubble;       // its picture, sized to the text
-  rk::Weak<rk::Label> lb_talk;
+  rk::Required<rk::GameObject> talkBox{*this, "talkBox"};  // the bubble
+  rk::Weak<rk::Sprite> bubble;                             // its picture, sized to the text
+  rk::Required<rk::Label> lb_talk{*this, "lb_talk"};
   float coolTime = kShowTime;
   bool isPlay = false;
   std::vector<int> talkIndexList;  // line numbers still to say
   int ID = 0;
 
   void Awake() override;
-  void Start() override;
   void Update() override;
 
   /// Whose lines; reshuffles them.

@@ -137,17 +137,18 @@ void BuildDetails(rk::GameObject& row, ListItemAlly& item) {
 }
 
 void BuildRow(rk::GameObject& row) {
-  ListItemAlly& item = row.AddComponent<ListItemAlly>();
-  rk::Sprite& bg = row.AddComponent<rk::Sprite>();
-  bg.SetSpriteName("img_list_bg01");
-  bg.SetSize(kListRow - glm::vec2{10.f, 12.f});
-  item.bg = &bg;
-  item.icon = &AddSprite(row, "icon", {-286.f, 14.f}, "pic_staff001", {80.f, 84.f}, 1);
-  item.lb_level = &AddText(row, "lb_level", {-286.f, -42.f}, {100.f, 24.f}, 20.f, kInk, 2);
-  item.lb_name = &AddText(row, "lb_name", {-224.f, 38.f}, {300.f, 36.f}, 30.f, kInk, 1, {}, kLeft);
-  item.lb_name->SetPivot({0.f, 0.5f});
-  BuildDetails(row, item);
-  BuildButton(row, item);
+  row.AddComponent<ListItemAlly>([&row](ListItemAlly& item) {
+    rk::Sprite& bg = row.AddComponent<rk::Sprite>();
+    bg.SetSpriteName("img_list_bg01");
+    bg.SetSize(kListRow - glm::vec2{10.f, 12.f});
+    item.bg = &bg;
+    item.icon = &AddSprite(row, "icon", {-286.f, 14.f}, "pic_staff001", {80.f, 84.f}, 1);
+    item.lb_level = &AddText(row, "lb_level", {-286.f, -42.f}, {100.f, 24.f}, 20.f, kInk, 2);
+    item.lb_name = &AddText(row, "lb_name", {-224.f, 38.f}, {300.f, 36.f}, 30.f, kInk, 1, {}, kLeft);
+    item.lb_name->SetPivot({0.f, 0.5f});
+    BuildDetails(row, item);
+    BuildButton(row, item);
+  });
 }
 
 }  // namespace

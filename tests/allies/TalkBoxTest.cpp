@@ -29,12 +29,14 @@ class TalkBoxTest : public rktest::EngineTest {
     rk::Localization::Shared().SetLanguage("English");
     rk::GameObject& root = engine.CreateObject("talkBox");
     rk::GameObject& bubble = root.AddChild("bubble");
-    box = &root.AddComponent<TalkBox>();
-    box->talkBox = &bubble;
-    box->bubble = &bubble.AddComponent<rk::Sprite>();
-    box->lb_talk = &bubble.AddChild("lb_talk").AddComponent<rk::Label>();
-    box->lb_talk->SetFontSize(20.f);
-    Step();
+    rk::Sprite& picture = bubble.AddComponent<rk::Sprite>();
+    rk::Label& line = bubble.AddChild("lb_talk").AddComponent<rk::Label>();
+    line.SetFontSize(20.f);
+    box = &root.AddComponent<TalkBox>([&](TalkBox& t) {
+      t.talkBox = &bubble;
+      t.bubble = &picture;
+      t.lb_talk = &line;
+    });
   }
   ~TalkBoxTest() override { rk::Localization::Shared().Clear(); }
 

@@ -51,18 +51,17 @@ CharAlly& BuildCharacter(rk::GameObject& parent, int id) {
   rk::GameObject& box = talk.AddChild("bubble");
   rk::Sprite& bubble = widgets::AddSprite(box, "bubble", kBubbleDepth, {120.f, 48.f});
   rk::Label& line = widgets::AddLabel(box.AddChild("lb_talk"), "", 20.f, kInk, kBubbleDepth + 1);
-  TalkBox& talkBox = talk.AddComponent<TalkBox>();
-  talkBox.talkBox = &box;
-  talkBox.bubble = &bubble;
-  talkBox.lb_talk = &line;
-  box.SetActive(false);
-
-  CharAlly& c = root.AddComponent<CharAlly>();
-  c.spr_char = &sprite;
-  c.charAnim = &anim;
-  c.aniEvent = &events;
-  c.talkBox = &talkBox;
-  return c;
+  TalkBox& talkBox = talk.AddComponent<TalkBox>([&](TalkBox& t) {
+    t.talkBox = &box;
+    t.bubble = &bubble;
+    t.lb_talk = &line;
+  });
+  return root.AddComponent<CharAlly>([&](CharAlly& c) {
+    c.spr_char = &sprite;
+    c.charAnim = &anim;
+    c.aniEvent = &events;
+    c.talkBox = &talkBox;
+  });
 }
 
 }  // namespace
@@ -70,9 +69,10 @@ CharAlly& BuildCharacter(rk::GameObject& parent, int id) {
 CharController& BuildCharacters(rk::GameObject& stage) {
   rk::GameObject& root = widgets::PlaceDesign(stage, "CharController", 360.f, kOriginY);
   root.AddComponent<rk::Panel>().SetDepth(kPanelDepth);
+  // Made before the characters: its clocks take the first draws of the random source.
   CharController& controller = root.AddComponent<CharController>();
-  for (int id = 0; id < static_cast<int>(CharController::kCount); ++id)
-    controller.allyList[static_cast<std::size_t>(id)] = &BuildCharacter(root, id);
+  for (std::size_t id = 0; id < CharController::kCount; ++id)
+    controller.allyList[id] = &BuildCharacter(root, static_cast<int>(id));
   controller.Hero = controller.allyList[0].Get();
   return controller;
 }

@@ -53,6 +53,8 @@ class Weak {
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Weak& o) const { return Get() == o.Get(); }
   bool operator==(const T* p) const { return Get() == p; }
+  /// Whether it was set to `target`, even one that has died since (for clean-up in OnDisable).
+  bool Refers(const T& target) const { return life_ && life_ == target.Life(); }
 
  private:
   T* ptr_ = nullptr;

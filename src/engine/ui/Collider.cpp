@@ -12,6 +12,12 @@ bool Collider::Interactable() const {
   return registered_ && colliderOn_ && IsAlive() && IsActiveAndEnabled();
 }
 
+void Collider::SetColliderEnabled(bool on) {
+  if (colliderOn_ == on) return;
+  colliderOn_ = on;
+  if (!on && registered_) UISystem::Of(GetEngine()).LetGo(*this);
+}
+
 int Collider::Depth() const { return widget_ ? widget_->Depth() : depth_; }
 
 bool Collider::Contains(glm::vec2 world) const {

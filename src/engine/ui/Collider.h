@@ -22,7 +22,8 @@ class Collider : public Component {
  public:
   /// The collider switch: off, it takes no touches (the object still draws).
   bool ColliderEnabled() const { return colliderOn_; }
-  void SetColliderEnabled(bool on) { colliderOn_ = on; }
+  /// Switching it off ends a press, drag or hover it has.
+  void SetColliderEnabled(bool on);
   /// Registered, alive, switched on: a touch could reach it.
   bool Interactable() const;
 

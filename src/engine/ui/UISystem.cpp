@@ -74,8 +74,39 @@ void UISystem::Register(Collider& c) {
 void UISystem::Unregister(Collider& c) {
   std::erase(colliders_, &c);
   c.registered_ = false;
-  if (pressed_ == &c) pressed_ = nullptr;
+  LetGo(c);
   if (focused_ == &c) SetFocus(nullptr);
+}
+
+void UISystem::LetGo(Collider& c) {
+  // Ends what the pointer was doing with it, as if the finger had left: no click follows. A
+  // destroyed collider hears nothing more; what it held is let go all the same.
+  const bool alive = c.IsAlive();
+  const bool pressWasCancelled = pressCancelled_;
+  if (dragTaker_.Refers(c)) {
+    dragTaker_ = nullptr;
+    if (dragging_) {
+      dragging_ = false;
+      pressCancelled_ = true;  // the press that started the drag ends without a click
+      if (alive) c.OnDragEnd();
+    }
+  }
+  if (pressed_.Refers(c)) {
+    pressed_ = nullptr;
+    if (alive && !pressWasCancelled) c.OnPress(false, lastWorld_);
+  }
+  if (tooltipShownFor_.Refers(c)) {
+    if (alive) {
+      ShowTooltipOf(&c, false);
+    } else {
+      tooltipShownFor_ = nullptr;
+      if (Tooltip* tip = SharedTooltip()) tip->Hide();
+    }
+  }
+  if (hovered_.Refers(c)) {
+    hovered_ = nullptr;
+    if (alive) c.OnHover(false);
+  }
 }
 
 // ---------------------------------------------------------------- panels

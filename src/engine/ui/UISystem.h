@@ -105,6 +105,8 @@ class UISystem final : public FrameSystem {
   void Unregister(Panel& p);
   void Register(Collider& c);
   void Unregister(Collider& c);
+  /// Ends the press, drag, hover and tooltip that `c` has (it was hidden, switched off or destroyed).
+  void LetGo(Collider& c);
 
  private:
   struct Node {

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/UiTest.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tooltip.h"
 #include "engine/ui/TooltipSource.h"
+#include "support/UiTest.h"
 
 namespace uitest {
 
@@ -257,6 +257,135 @@ TEST_F(UiTest, TextInputTypesDeletesLimitsAndSubmits) {
   EXPECT_EQ(label.Text(), "ab\xC3\xA9");
   input.SetValue("[ff0000]red");
   EXPECT_EQ(input.Value(), "[ff0");
+}
+
+}  // namespace uitest
+
+namespace uitest {
+
+// A collider that takes drags and logs every pointer callback.
+class Probe : public rk::Collider {
+ public:
+  std::vector<std::string>* log = nullptr;
+  bool TakesDrag() const override { return true; }
+  void OnPress(bool down, glm::vec2) override { log->push_back(down ? "down" : "up"); }
+  void OnClick() override { log->push_back("click"); }
+  void OnHover(bool over) override { log->push_back(over ? "over" : "out"); }
+  void OnDragStart(glm::vec2) override { log->push_back("drag start"); }
+  void OnDrag(glm::vec2, glm::vec2) override { log->push_back("drag"); }
+  void OnDragEnd() override { log->push_back("drag end"); }
+};
+
+class LetGoTest : public InputTest {
+ protected:
+  enum class Way { Hide, Disable, SwitchOff, Destroy };
+  static constexpr Way kWays[] = {Way::Hide, Way::Disable, Way::SwitchOff, Way::Destroy};
+  static const char* Name(Way w) {
+    switch (w) {
+      case Way::Hide:
+        return "hidden";
+      case Way::Disable:
+        return "disabled";
+      case Way::SwitchOff:
+        return "switched off";
+      case Way::Destroy:
+        return "destroyed";
+    }
+    return "";
+  }
+
+  Probe& MakeProbe() {
+    rk::GameObject& o = root.AddChild("probe");
+    Probe& p = o.AddComponent<Probe>();
+    p.SetArea({200, 200});
+    p.log = &log;
+    o.AddComponent<Hint>();
+    Step();
+    return p;
+  }
+  void Remove(Probe& p, Way way) {
+    switch (way) {
+      case Way::Hide:
+        p.GetGameObject().SetActive(false);
+        break;
+      case Way::Disable:
+        p.SetEnabled(false);
+        break;
+      case Way::SwitchOff:
+        p.SetColliderEnabled(false);
+        break;
+      case Way::Destroy:
+        p.GetGameObject().Destroy();
+        break;
+    }
+  }
+  // What the probe hears when it goes: a destroyed one hears nothing more.
+  static std::vector<std::string> Heard(Way way, std::vector<std::string> alive) {
+    return way == Way::Destroy ? std::vector<std::string>{} : alive;
+  }
+};
+
+TEST_F(LetGoTest, APressEndsWithoutAClickWhenItsColliderGoes) {
+  for (const Way way : kWays) {
+    SCOPED_TRACE(Name(way));
+    Probe& p = MakeProbe();
+    Touch(Type::PointerDown, {0, 0});
+    Step();
+    log.clear();
+    Remove(p, way);
+    EXPECT_EQ(ui.Pressed(), nullptr);
+    EXPECT_EQ(log, Heard(way, {"up"}));
+    log.clear();
+    Touch(Type::PointerUp, {0, 0});
+    Step();
+    EXPECT_EQ(log, std::vector<std::string>{});
+    if (way != Way::Destroy) p.GetGameObject().Destroy();
+    Step();
+  }
+}
+
+TEST_F(LetGoTest, ADragEndsOnceAndMovesNoMoreWhenItsColliderGoes) {
+  for (const Way way : kWays) {
+    SCOPED_TRACE(Name(way));
+    Probe& p = MakeProbe();
+    Touch(Type::PointerDown, {0, 0});
+    Touch(Type::PointerMove, {0, 40});
+    Step();
+    ASSERT_EQ(log, (std::vector<std::string>{"down", "drag start", "drag"}));
+    log.clear();
+    Remove(p, way);
+    EXPECT_EQ(log, Heard(way, {"drag end", "up"}));
+    log.clear();
+    Touch(Type::PointerMove, {0, 80});
+    Touch(Type::PointerUp, {0, 80});
+    Step();
+    EXPECT_EQ(log, std::vector<std::string>{}) << "no drag, drag end or click after it went";
+    if (way != Way::Destroy) p.GetGameObject().Destroy();
+    Step();
+  }
+}
+
+TEST_F(LetGoTest, HoverAndTooltipEndWhenTheirColliderGoes) {
+  rk::Tooltip& tip = rk::Tooltip::Create(root);
+  for (const Way way : kWays) {
+    SCOPED_TRACE(Name(way));
+    Probe& p = MakeProbe();
+    Touch(Type::PointerMove, {0, 0});
+    Step(40);
+    ASSERT_TRUE(tip.Showing());
+    log.clear();
+    Remove(p, way);
+    Step();  // a destroyed object goes at the end of the frame
+    EXPECT_EQ(ui.Hovered(), nullptr);
+    EXPECT_FALSE(tip.Showing());
+    EXPECT_EQ(log, Heard(way, {"out"}));
+    Step(40);
+    EXPECT_FALSE(tip.Showing()) << "a tooltip does not come back for a collider that went";
+    if (way != Way::Destroy) p.GetGameObject().Destroy();
+    Touch(Type::PointerMove, {300, 300});  // away, so the next probe is hovered anew
+    Step();
+    log.clear();
+  }
 }
 
 }  // namespace uitest

@@ -16,6 +16,7 @@
 #include "Report.h"
 #include "SaveCommands.h"
 #include "engine/Engine.h"
+#include "engine/FixedStepLoop.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackends.h"
 #include "engine/script/ScriptPlayer.h"
@@ -26,7 +27,7 @@ namespace rusket {
 
 namespace {
 
-constexpr double kFixedStep = 1.0 / 60.0;
+constexpr double kFixedStep = rk::FixedStepLoop::kStep;
 
 std::uint64_t SeedFromClock() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
@@ -149,9 +150,8 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay, S
   return 0;
 }
 
-// Real time in fixed 1/60 s steps: an accumulator of elapsed time, several steps when the
-// display is slow, none when it is fast, and at most a quarter second caught up at once. The
-// window draws only while it is shown, and only what changed; the game goes on stepping behind
+// Real time in fixed 1/60 s steps (FixedStepLoop): an update for every step, one draw per pass.
+// The window draws only while it is shown, and only what changed; the game goes on stepping behind
 // a hidden or paused window.
 int RunWindow(const Options& options, std::optional<rk::InputScript> replay, StartupTimes& startup) {
   std::string error;
@@ -174,21 +174,21 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay, Sta
   std::uint64_t frames = 0;
   const auto start = Clock::now();
   auto last = start;
-  double pending = kFixedStep;  // the first frame steps at once
+  rk::FixedStepLoop loop;
+  bool failed = false;
+  const auto shootWhenDue = [&] {
+    if (!screenshot.Due()) return true;
+    engine.Draw();  // the picture shows this step's frame
+    failed = !screenshot.Take([&](const std::string& f, std::string* e) { return window->Screenshot(f, e); });
+    return !failed;
+  };
   while (!engine.QuitRequested()) {
     const auto now = Clock::now();
-    pending = std::min(pending + std::chrono::duration<double>(now - last).count(), 0.25);
+    const int stepped = loop.Pass(engine, std::chrono::duration<double>(now - last).count(), shootWhenDue);
     last = now;
-    bool stepped = false;
-    for (; pending >= kFixedStep && !engine.QuitRequested(); pending -= kFixedStep) {
-      engine.Step(static_cast<float>(kFixedStep));
-      stepped = true;
-      ++frames;
-      if (screenshot.Due() &&
-          !screenshot.Take([&](const std::string& f, std::string* e) { return window->Screenshot(f, e); }))
-        return 1;
-    }
-    if (stepped && window->Shown()) {
+    frames += static_cast<std::uint64_t>(stepped);
+    if (failed) return 1;
+    if (stepped > 0 && window->Shown()) {
       window->Render();
       const auto drawn = Clock::now();
       stats.Add(std::chrono::duration<double, std::micro>(drawn - now).count());

@@ -189,6 +189,12 @@ void Engine::RunPhase(FramePhase phase) {
 }
 
 void Engine::Step(float unscaledDelta) {
+  Update(unscaledDelta);
+  Draw();
+}
+
+void Engine::Update(float unscaledDelta) {
+  drawn_ = false;
   Time::Advance(unscaledDelta);
   if (!pendingScene_.empty()) CompleteSceneLoad();
 
@@ -209,7 +215,11 @@ void Engine::Step(float unscaledDelta) {
   RunPhase(FramePhase::Animations);
   RunPhase(FramePhase::Particles);
   FlushDestroyed();
+}
 
+void Engine::Draw() {
+  if (drawn_) return;
+  drawn_ = true;
   drawList_.Clear();
   RunPhase(FramePhase::Draw);
   backend_.Present(drawList_);

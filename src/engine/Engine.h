@@ -10,7 +10,8 @@
 //   5. tweens, then animation clips, then particles (the systems of those phases)
 //   6. end-of-frame destruction
 //   7. draw: the Draw-phase systems fill the draw list, the backend presents it
-// A headless frame is the same; its backend ignores the draw.
+// A headless frame is the same; its backend ignores the draw. A real-time loop that runs several
+// fixed steps to catch up calls Update for each and Draw once (FixedStepLoop).
 
 #include <array>
 #include <functional>
@@ -112,8 +113,12 @@ class Engine {
   bool SceneLoadPending() const { return !pendingScene_.empty(); }
 
   // ---- running
-  /// Runs one frame of `unscaledDelta` real seconds.
+  /// Runs one frame of `unscaledDelta` real seconds: Update, then Draw.
   void Step(float unscaledDelta);
+  /// Steps 1 to 6 of a frame: everything but the draw (a catch-up step of a fixed-step loop).
+  void Update(float unscaledDelta);
+  /// Step 7: fills the draw list and presents it; once per Update, later calls do nothing.
+  void Draw();
   /// Application pause and quit, broadcast to every live component.
   void BroadcastPause(bool paused);
   void BroadcastQuit();
@@ -168,6 +173,7 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
   bool quitRequested_ = false;
+  bool drawn_ = false;  // the draw list shows the latest Update
   bool strictWiring_;
   Engine* previous_ = nullptr;
   // Last member: destroyed first, after the destructor has torn down the scene tree.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EventSceneFixture.h"
+#include "allies/ListItemAlly.h"
 #include "engine/ui/Button.h"
 #include "events/ItemEventBus.h"
 #include "events/ItemEventRich.h"
@@ -323,6 +324,37 @@ TEST_F(VisitorTest, AnUncaughtTicketLeavesTenSecondsAfterItsEntranceAndOpensNoth
   EXPECT_EQ(removed, std::vector<KIND>{KIND::LOTTO});
   EXPECT_EQ(engine.Find("//PopupLotto"), nullptr);
   EXPECT_EQ(EventController::status, EventController::STATUS::NORMAL);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace eventtest;
+
+// The spaceship with the stage's own characters and ally rows, as the game puts them together.
+TEST_F(EventSceneTest, TheSpaceshipTakesAnAllyOffTheFieldAndItsRowOffersTheBuyBack) {
+  Begin({.coin = 10});
+  rusket::Ally& ally = *user.allyList[3];  // ally 4
+  ally.SetData(4, 3);
+  ally.isLive = true;
+  EventManager::Broadcast(rusket::CharControllerKeys::EVENT::HIRE, static_cast<rusket::CharAllyKeys::KIND>(4),
+                          true);
+  Seconds(2.f);
+  rk::GameObject* character = engine.Find("//CharAlly04");
+  ASSERT_NE(character, nullptr) << "the hired ally stands on the field";
+  Make(KIND::SPACE_SHIP);
+  Seconds(3.1f);
+  EXPECT_TRUE(ally.isSpace);
+  EXPECT_FALSE(character->ActiveSelf()) << "beamed up";
+  Seconds(4.f);
+  EXPECT_EQ(removed, std::vector<KIND>{KIND::SPACE_SHIP});
+  EXPECT_TRUE(HasAlbum(rusket::AlbumBase::KIND::SPACE4));
+  rk::GameObject* row = engine.Find("//ListItemAlly04");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetComponent<rusket::ListItemAlly>()->State(), rusket::ListItemAlly::BUTTON_STATE::SPACE);
+  Make(KIND::SPACE_SHIP);
+  EXPECT_EQ(removed.size(), 2u) << "no one else on the field: the next ship leaves at once";
 }
 
 }  // namespace

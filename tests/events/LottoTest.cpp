@@ -56,6 +56,13 @@ class LottoTest : public EventSceneTest {
     return static_cast<int>(std::find(s.begin(), s.end(), lotto->luckyNumber) - s.begin());
   }
   void Pick(int card) { Click("//PopupLotto/card" + std::to_string(card)); }
+  /// Pays and opens three wrong cards, with a video ready: the popup offers another try.
+  void MissThreeTimes() {
+    Click("//PopupLotto/goTry/btn_try");
+    const std::vector<int> wrong = WrongCards();
+    for (int i = 0; i < 3; ++i) Pick(wrong[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(lotto->state, STATE::RETRY);
+  }
   float VideoSeconds() const {
     return dynamic_cast<rusket::LocalVideoAds&>(*rusket::Lark_VideoAds::Instance()->Service()).videoSeconds;
   }
@@ -113,14 +120,11 @@ TEST_F(LottoTest, FoundOnTheThirdTryThePrizeIsPaidAtOnce) {
 TEST_F(LottoTest, AWatchedVideoGivesOneMoreTryThatCanWin) {
   Open(1'000'000);
   const std::int64_t start = user.coin;
-  Click("//PopupLotto/goTry/btn_try");
-  const std::vector<int> wrong = WrongCards();
-  for (int i = 0; i < 3; ++i) Pick(wrong[static_cast<std::size_t>(i)]);
-  ASSERT_EQ(lotto->state, STATE::RETRY);
+  MissThreeTimes();
   WatchVideo(true);
   EXPECT_EQ(lotto->state, STATE::PLAY);
   EXPECT_EQ(lotto->tryCount, 1);
-  Pick(wrong[3]);
+  Pick(WrongCards()[3]);
   ASSERT_EQ(lotto->state, STATE::RETRY) << "a card is still covered and videos are there";
   WatchVideo(true);
   Pick(LuckyCard());
@@ -131,10 +135,7 @@ TEST_F(LottoTest, AWatchedVideoGivesOneMoreTryThatCanWin) {
 TEST_F(LottoTest, ASkippedVideoGivesNoTryAndEndsTheGame) {
   Open(1'000'000);
   const std::int64_t start = user.coin;
-  Click("//PopupLotto/goTry/btn_try");
-  const std::vector<int> wrong = WrongCards();
-  for (int i = 0; i < 3; ++i) Pick(wrong[static_cast<std::size_t>(i)]);
-  ASSERT_EQ(lotto->state, STATE::RETRY);
+  MissThreeTimes();
   WatchVideo(false);
   EXPECT_EQ(lotto->state, STATE::FAIL);
   EXPECT_EQ(lotto->tryCount, 0);

@@ -12,16 +12,17 @@ RequiredField::RequiredField(Component& owner, std::string_view name) : name_(na
   owner.required_ = this;
 }
 
-void Component::CheckWiring() {
-  if (wiringChecked_) return;
+bool Component::CheckWiring() {
+  if (wiringChecked_) return true;
   wiringChecked_ = true;
   std::string missing;
   for (const RequiredField* f = required_; f; f = f->next_)
     if (!f->Wired()) missing = std::string(f->Name()) + (missing.empty() ? "" : ", ") + missing;
-  if (missing.empty()) return;
+  if (missing.empty()) return true;
   GetEngine().ReportWiringFault(gameObject_->Path() + ": not wired: " + missing);
   // Reported and carried on: the component stays off rather than use what it does not have.
   SetEnabled(false);
+  return false;
 }
 
 Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }

@@ -46,8 +46,8 @@ class Component : public Object {
   friend class Engine;
   friend class RequiredField;
   void SetActiveState(bool active);
-  /// Reports the required fields left unwired (see Required.h); once.
-  void CheckWiring();
+  /// Reports the required fields left unwired (see Required.h), once; false when some are.
+  bool CheckWiring();
 
   GameObject* gameObject_ = nullptr;
   RequiredField* required_ = nullptr;  // the component's required fields, last declared first

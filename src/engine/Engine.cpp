@@ -171,7 +171,7 @@ void Engine::RunUpdates() {
   const std::size_t count = components_.size();  // components added now update next frame
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (!c || !c->IsActiveAndEnabled()) continue;
+    if (!c || !c->awake_ || !c->IsActiveAndEnabled()) continue;  // one that never woke stays off
     if (!c->started_) {
       c->CheckWiring();
       if (!c->IsActiveAndEnabled()) continue;

@@ -130,8 +130,9 @@ class Engine {
   // ---- wiring faults (required fields left unwired, see Required.h)
   /// Strict: a fault throws WiringError, so a miswired builder stops where it is made. Otherwise
   /// the fault is reported on stderr and the component is disabled, so it never uses the field
-  /// it lacks (it still wakes; it does not start or update). Strict in
-  /// debug builds and wherever RUSKET_STRICT_WIRING is set to anything but 0 (the tests set it).
+  /// it lacks: one wired by an initialiser never wakes, one wired after waking never starts.
+  /// Strict in debug builds and wherever RUSKET_STRICT_WIRING is set to anything but 0 (the
+  /// tests set it).
   void SetStrictWiring(bool strict) { strictWiring_ = strict; }
   bool StrictWiring() const { return strictWiring_; }
   void ReportWiringFault(const std::string& message);

@@ -167,7 +167,7 @@ void GameObject::Adopt(std::unique_ptr<Component> component) {
 }
 
 void GameObject::Wake(Component& c, bool checkWiring) {
-  if (checkWiring) c.CheckWiring();
+  if (checkWiring && !c.CheckWiring()) return;  // reported; it never wakes
   c.awake_ = true;
   c.Awake();
   c.SetActiveState(c.IsActiveAndEnabled());

@@ -67,11 +67,10 @@ LoadingUI& BuildLoadingUI(rk::GameObject& parent) {
   rk::Animator& spin = iconObject.AddComponent<rk::Animator>();
   spin.AddClip("LoadingSpin");
   spin.unscaledTime = true;  // spins while the game time stands still
-  LoadingUI& loading = root.AddComponent<LoadingUI>();
-  loading.icon = &iconObject;
-  loading.wall = &wallObject;
-  loading.HideLoadingUI();
-  return loading;
+  return root.AddComponent<LoadingUI>([&](LoadingUI& loading) {
+    loading.icon = &iconObject;
+    loading.wall = &wallObject;
+  });
 }
 
 NoticePopup& BuildNoticePopup(rk::GameObject& parent) {
@@ -94,10 +93,11 @@ NoticePopup& BuildNoticePopup(rk::GameObject& parent) {
   text.SetOverflow(rk::Label::Overflow::Shrink);
   text.SetSize({500.f, 220.f});
   text.SetAlignment(rk::Label::Alignment::Center);
-  NoticePopup& popup = root.AddComponent<NoticePopup>();
-  popup.SetParts(&MakeButton(root, "buttonYes", {-130.f, -120.f}, "btn_yes", Defines::CSV::Base_YES),
-                 &MakeButton(root, "buttonNo", {130.f, -120.f}, "btn_no", Defines::CSV::Base_NO),
-                 &MakeButton(root, "buttonOk", {0.f, -120.f}, "btn_ok", Defines::CSV::Base_OK), &text);
+  rk::Button& yes = MakeButton(root, "buttonYes", {-130.f, -120.f}, "btn_yes", Defines::CSV::Base_YES);
+  rk::Button& no = MakeButton(root, "buttonNo", {130.f, -120.f}, "btn_no", Defines::CSV::Base_NO);
+  rk::Button& ok = MakeButton(root, "buttonOk", {0.f, -120.f}, "btn_ok", Defines::CSV::Base_OK);
+  NoticePopup& popup =
+      root.AddComponent<NoticePopup>([&](NoticePopup& p) { p.SetParts(&yes, &no, &ok, &text); });
   root.SetActive(false);
   return popup;
 }
@@ -120,10 +120,10 @@ TextNotice& BuildTextNotice(rk::GameObject& parent) {
   text.SetOverflow(rk::Label::Overflow::Shrink);
   text.SetSize({620.f, 60.f});
   text.SetAlignment(rk::Label::Alignment::Center);
-  TextNotice& notice = root.AddComponent<TextNotice>();
-  notice.box = &boxObject;
-  notice.lb_text = &text;
-  return notice;
+  return root.AddComponent<TextNotice>([&](TextNotice& notice) {
+    notice.box = &boxObject;
+    notice.lb_text = &text;
+  });
 }
 
 }  // namespace rusket

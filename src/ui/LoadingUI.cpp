@@ -15,14 +15,14 @@ void LoadingUI::Awake() {
 
 void LoadingUI::ShowLoadingUI() {
   isActive = true;
-  if (rk::GameObject* o = icon.Get()) o->SetActive(true);
-  if (rk::GameObject* o = wall.Get()) o->SetActive(true);
+  icon->SetActive(true);
+  wall->SetActive(true);
 }
 
 void LoadingUI::HideLoadingUI() {
   isActive = false;
-  if (rk::GameObject* o = icon.Get()) o->SetActive(false);
-  if (rk::GameObject* o = wall.Get()) o->SetActive(false);
+  icon->SetActive(false);
+  wall->SetActive(false);
 }
 
 }  // namespace rusket

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 
 namespace rk {
 class GameObject;
@@ -17,8 +18,8 @@ class LoadingUI : public rk::Component {
  public:
   RK_ENUM(EVENT, SHOW, HIDE);
   static inline bool isActive = false;
-  rk::Weak<rk::GameObject> icon;
-  rk::Weak<rk::GameObject> wall;
+  rk::Required<rk::GameObject> icon{*this, "icon"};
+  rk::Required<rk::GameObject> wall{*this, "wall"};
 
   void ShowLoadingUI();
   void HideLoadingUI();

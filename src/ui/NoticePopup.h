@@ -13,6 +13,7 @@
 #include "core/NoticeInfo.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 
 namespace rk {
 class Button;
@@ -30,10 +31,10 @@ class NoticePopup : public rk::Component {
 
   std::vector<std::shared_ptr<NoticeInfo>> queueList;
   std::shared_ptr<NoticeInfo> noticeInfo;
-  rk::Weak<rk::Button> buttonYes;
-  rk::Weak<rk::Button> buttonNo;
-  rk::Weak<rk::Button> buttonOk;
-  rk::Weak<rk::Label> lb_text;
+  rk::Required<rk::Button> buttonYes{*this, "buttonYes"};
+  rk::Required<rk::Button> buttonNo{*this, "buttonNo"};
+  rk::Required<rk::Button> buttonOk{*this, "buttonOk"};
+  rk::Required<rk::Label> lb_text{*this, "lb_text"};
 
   TYPE type() const { return type_; }
   /// From a notice's showing until it closes with nothing queued.

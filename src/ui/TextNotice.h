@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 
 namespace rk {
 class GameObject;
@@ -24,8 +25,8 @@ class TextNotice : public rk::Component {
   static constexpr float kCustomTextSeconds = 5.f;
   static constexpr float kCustomTextPosY = -50.f;
 
-  rk::Weak<rk::GameObject> box;  // an Animator below it brings the banner in and out
-  rk::Weak<rk::Label> lb_text;
+  rk::Required<rk::GameObject> box{*this, "box"};  // an Animator below it brings the banner in and out
+  rk::Required<rk::Label> lb_text{*this, "lb_text"};
   float showTime = 0.f;
   int defaultPosY = 0;
 

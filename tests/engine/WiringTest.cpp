@@ -98,7 +98,10 @@ TEST_F(WiringTest, OutsideStrictModeAFaultIsReportedOnceAndTheComponentStaysOff)
   EXPECT_EQ(err,
             "rusket: wiring fault: Scene/Holder: not wired: target, other\n"
             "rusket: wiring fault: Scene/Late: not wired: target\n");
-  EXPECT_EQ(early.log, (std::vector<std::string>{"Awake"}));
+  EXPECT_TRUE(early.log.empty()) << "it would have used the missing field in Awake";
+  early.SetEnabled(true);
+  Frame();
+  EXPECT_TRUE(early.log.empty()) << "enabled again, a component that never woke stays off";
   EXPECT_EQ(after.log, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
   EXPECT_FALSE(after.Enabled());
 }

@@ -288,11 +288,9 @@ void ListItemAlly::EndPoison() {
 void ListItemAlly::OnRecomingTime(int seconds) {
   if (allyData == nullptr || seconds <= 0) return;
   Ally& ally = *allyData;
+  // Only illness heals while away; payouts for the time away come from the welcome-back reward.
   // An illness that runs out this way ends on the next frame.
   if (ally.isPoison) ally.poisonTime -= static_cast<float>(seconds);
-  // The payout timer runs on too; at most one payout is due, the welcome-back reward pays the rest.
-  if (ally.GetLive() && !ally.isPoison && !ally.isSpace)
-    ally.remainTime = std::max(0.f, ally.remainTime - static_cast<float>(seconds));
 }
 
 void ListItemAlly::Update() {

@@ -182,7 +182,7 @@ TEST_F(AllyListTest, ASleepingAllyKeepsPayingAndItsButtonWakesIt) {
   EXPECT_EQ(row.State(), STATE::LEVEL_UP);
 }
 
-TEST_F(AllyListTest, TimeAwayShortensIllnessAndAdvancesThePayout) {
+TEST_F(AllyListTest, TimeAwayShortensIllnessAndLeavesThePayoutTimer) {
   Start(0, 0, 1, [](Ally& a) {
     AtLevel(30)(a);
     a.isPoison = true;
@@ -194,9 +194,7 @@ TEST_F(AllyListTest, TimeAwayShortensIllnessAndAdvancesThePayout) {
   const float payout = other.remainTime;
   EventManager::Broadcast(rusket::GameManagerKeys::EVENT::RECOMING_TIME, 1800);
   EXPECT_NEAR(AllyRecord(1).poisonTime, 5.f, 0.1f);
-  EXPECT_EQ(other.remainTime, 0.f) << payout << " s were left";
-  Seconds(0.7f);
-  EXPECT_EQ(user.coin, other.coinPower()) << "one payout, not one per cycle away";
+  EXPECT_EQ(other.remainTime, payout) << "the welcome-back reward pays for the time away";
 
   EventManager::Broadcast(rusket::GameManagerKeys::EVENT::RECOMING_TIME, 1800);
   EXPECT_TRUE(AllyRecord(1).isPoison);

@@ -124,6 +124,11 @@ TEST_F(UserDataTest, CataloguesAreBuiltInOrder) {
   EXPECT_EQ(record.storeBaseList.size(), 9u);
 }
 
+TEST(ApplicationVersionTest, IsTheBuildsVersion) {
+  // "0" when the record's library is built without the version: every save would say 0.
+  EXPECT_GT(rusket::UserData::ApplicationVersion(), 0.f);
+}
+
 TEST(RebirthPointsTest, SinglePrecisionFormula) {
   struct Case {
     int currentAlly, maxAlly, currentSkill, maxSkill, poison, expected;

@@ -31,8 +31,9 @@ inline constexpr int kTextNotice = kPopup - 1;  // over the game, under popups
 inline constexpr int kMissionPopup = kPopup + 10;
 inline constexpr int kLottoPopup = kPopup + 15;
 inline constexpr int kVideoPopup = kPopup + 20;
-inline constexpr int kIntroPopup = kPopup + 30;  // and the three depths above
-inline constexpr int kBossPopup = kPopup + 40;   // and the two depths above
+inline constexpr int kIntroPopup = kPopup + 30;       // and the three depths above
+inline constexpr int kBossPopup = kPopup + 40;        // and the two depths above
+inline constexpr int kPopupCoinFlight = kPopup + 50;  // coins bursting out of the lotto and the battle
 
 // ---- over every popup
 inline constexpr int kNotice = 900;                     // the message popup

@@ -26,6 +26,7 @@ rk::GameObject* PoolManager::CreateObject() {
     object.SetLocalScale(po.scale);
   }
   list.emplace_back(&object);
+  if (marks_.size() + 1 == list.size()) marks_.emplace_back(&po);
   return &object;
 }
 
@@ -36,9 +37,11 @@ void PoolManager::Initialize() {
 
 rk::GameObject* PoolManager::GetObject(bool /*isActive*/) {
   rk::GameObject* found = nullptr;
-  for (const auto& weak : list) {
-    rk::GameObject* object = weak.Get();
-    const PoolObject* po = object ? object->GetComponent<PoolObject>() : nullptr;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    rk::GameObject* object = list[i].Get();
+    if (!object) continue;
+    const PoolObject* po = i < marks_.size() ? marks_[i].Get() : nullptr;
+    if (!po || &po->GetGameObject() != object) po = object->GetComponent<PoolObject>();  // list changed
     if (!po || po->isActive) continue;
     if (!isOnePrefab && object->Name() != prefabs.name) continue;
     found = object;

@@ -52,6 +52,8 @@ class PoolManager : public rk::Component {
  private:
   PoolObject* Mine(rk::GameObject* object) const;
   rk::GameObject* At(int index) const;
+  /// The pool mark of list[i] as made, so finding an idle object looks up no component.
+  std::vector<rk::Weak<PoolObject>> marks_;
 };
 
 }  // namespace rusket

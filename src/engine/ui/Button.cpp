@@ -1,20 +1,35 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 
 namespace rk {
 
 namespace {
-// Listeners may destroy the button or add listeners: run a copy, stop when the button is gone.
-template <typename List, typename... Args>
-void Notify(const Object& owner, const List& list, Args... args) {
+// Listeners may destroy the button or change its lists: call the handlers listed when the
+// notification began, each held while it runs, and stop when the button is gone. The usual
+// few are held on the stack, so a press in steady play allocates nothing.
+template <typename Handler, typename... Args>
+void Notify(const Object& owner, const std::vector<std::shared_ptr<const Handler>>& list, Args... args) {
   if (list.empty()) return;
   const LifeRef life = owner.Life();
-  const List copy = list;
-  for (const auto& handler : copy) {
-    if (!life->alive) return;
-    if (handler) handler(args...);
+  const auto run = [&](const auto& held, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!life->alive) return;
+      if (*held[i]) (*held[i])(args...);
+    }
+  };
+  constexpr std::size_t kOnStack = 4;
+  if (list.size() <= kOnStack) {
+    std::array<std::shared_ptr<const Handler>, kOnStack> held;
+    std::copy(list.begin(), list.end(), held.begin());
+    run(held, list.size());
+  } else {
+    const auto held = list;
+    run(held, held.size());
   }
 }
 }  // namespace

@@ -3,6 +3,7 @@
 // scale applied to its widget while held).
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -20,10 +21,16 @@ class Button : public Collider {
   using ClickHandler = std::function<void()>;
   using StateHandler = std::function<void(bool)>;
 
-  void AddOnClick(ClickHandler handler) { onClick_.push_back(std::move(handler)); }
+  void AddOnClick(ClickHandler handler) {
+    onClick_.push_back(std::make_shared<const ClickHandler>(std::move(handler)));
+  }
   /// Called with true on press and false on release.
-  void AddOnPress(StateHandler handler) { onPress_.push_back(std::move(handler)); }
-  void AddOnHover(StateHandler handler) { onHover_.push_back(std::move(handler)); }
+  void AddOnPress(StateHandler handler) {
+    onPress_.push_back(std::make_shared<const StateHandler>(std::move(handler)));
+  }
+  void AddOnHover(StateHandler handler) {
+    onHover_.push_back(std::make_shared<const StateHandler>(std::move(handler)));
+  }
   void ClearListeners();
 
   /// The look while held: the widget's colour times `tint`, the object's scale times `scale`.
@@ -45,9 +52,10 @@ class Button : public Collider {
  private:
   void ApplyLook(bool pressed);
 
-  std::vector<ClickHandler> onClick_;
-  std::vector<StateHandler> onPress_;
-  std::vector<StateHandler> onHover_;
+  // Shared, so a notification holds what it calls without copying the callables.
+  std::vector<std::shared_ptr<const ClickHandler>> onClick_;
+  std::vector<std::shared_ptr<const StateHandler>> onPress_;
+  std::vector<std::shared_ptr<const StateHandler>> onHover_;
   glm::vec4 pressedTint_{0.82f, 0.82f, 0.82f, 1.f};
   float pressedScale_ = 0.95f;
   Weak<Widget> lookTarget_;

@@ -120,7 +120,9 @@ CoinController& BuildCoinHud(rk::GameObject& stage) {
 
   rk::GameObject& flights = FlightLayer(stage, "goCoinFlight", layers::kCoinFlight);
   controller.coinPool = &MakePool(root, "coinPool", flights, CoinPrefab(), 10);
-  controller.popupCoinPool = &MakePool(root, "popupCoinPool", flights, CoinPrefab(), 4);
+  // Bursts from the boss battle and the lotto pop out of their popups, so they fly over them.
+  rk::GameObject& popupFlights = FlightLayer(stage, "goPopupCoinFlight", layers::kPopupCoinFlight);
+  controller.popupCoinPool = &MakePool(root, "popupCoinPool", popupFlights, CoinPrefab(), 4);
   controller.myCoin = &icon;
   controller.n_coin = &n;
   controller.lb_cps = cps.GetComponent<rk::Label>();

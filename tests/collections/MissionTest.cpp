@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "PlatformFixture.h"
 #include "collections/ListAchievement.h"
 #include "collections/PopupAchievement.h"
 #include "engine/ui/Grid.h"
+#include "platform/PlatformFixture.h"
 #include "scenes/MissionPopup.h"
 #include "ui/PopupList.h"
 

@@ -134,7 +134,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   BuildPositionMarkers(root, top, characters);
   TextNotice& notice = BuildTextNotice(root);
   notice.defaultPosY = kTextNoticeY;
-  notice.ListenBuffs<Buff::KIND, Skill*>(Buff::EVENT::BUFF_ON);
+  notice.ListenBuffs<Buff::KIND, Skill*>();
   AddCostumeList(bar, notice);
 
   rk::GameObject& popups = root.AddChild("Popups");

@@ -40,11 +40,12 @@ class TextNotice : public rk::Component {
   /// Literal text, lower and for longer.
   void SetText3(const std::string& text);
 
-  /// Announces the buffs raised on `key` with (Kind kind, SkillT skill): the buff subsystem's
-  /// key and types, which this tier does not see; the scene builder hands them over.
-  template <typename Kind, typename SkillT, typename Key>
-  void ListenBuffs(const Key& key) {
-    EventManager::AddListener(key, this, [this](Kind kind, SkillT) { SetText(static_cast<int>(kind)); });
+  /// Listens to BUFF_ON broadcasts of (Kind kind, SkillT skill): the buff subsystem's types, which
+  /// this tier does not see; the scene builder names them.
+  template <typename Kind, typename SkillT>
+  void ListenBuffs() {
+    EventManager::AddListener(EVENT::BUFF_ON, this,
+                              [this](Kind kind, SkillT) { SetText(static_cast<int>(kind)); });
   }
 
   void Start() override;

@@ -78,11 +78,13 @@ TEST_F(SceneFlowTest, TheGameSceneHasItsPositionMarkersAndBuffBanner) {
   ASSERT_NE(banner, nullptr);
   engine_.Step(1.f / 60.f);
   EXPECT_FALSE(banner->box->ActiveSelf());
-  // A buff that starts is announced; one with no banner (the police) is not.
+  // A buff that is announced shows; one with no banner (the police) does not.
   rusket::Skill skill;
-  rusket::EventManager::Broadcast(rusket::Buff::EVENT::BUFF_ON, rusket::Buff::KIND::POLICE, &skill);
+  rusket::Skill* given = &skill;
+  using Notice = rusket::TextNotice;
+  rusket::EventManager::Broadcast(Notice::EVENT::BUFF_ON, rusket::Buff::KIND::POLICE, given);
   EXPECT_FALSE(banner->box->ActiveSelf());
-  rusket::EventManager::Broadcast(rusket::Buff::EVENT::BUFF_ON, rusket::Buff::KIND::AUTO, &skill);
+  rusket::EventManager::Broadcast(Notice::EVENT::BUFF_ON, rusket::Buff::KIND::AUTO, given);
   EXPECT_TRUE(banner->box->ActiveSelf());
   EXPECT_FALSE(banner->lb_text->Text().empty());
 }

@@ -27,10 +27,19 @@ int LevelCount(const TableMap& tables, std::string_view name) {
 
 bool BalanceManager::LoadDataAll() {
   bool ok = true;
-  for (const rk::EnumMember& m : rk::EnumMembers<Ally_Key>()) ok = LoadAllyData(Ally_Key(m.value)) && ok;
-  for (const rk::EnumMember& m : rk::EnumMembers<Skill_Key>()) ok = LoadSkillData(Skill_Key(m.value)) && ok;
-  ok = LoadMapData() && ok;
-  return LoadBuildPickData() && ok;
+  for (const auto& step : LoadSteps()) ok = step() && ok;
+  return ok;
+}
+
+std::vector<std::function<bool()>> BalanceManager::LoadSteps() {
+  std::vector<std::function<bool()>> steps;
+  for (const rk::EnumMember& m : rk::EnumMembers<Ally_Key>())
+    steps.emplace_back([key = Ally_Key(m.value)] { return LoadAllyData(key); });
+  for (const rk::EnumMember& m : rk::EnumMembers<Skill_Key>())
+    steps.emplace_back([key = Skill_Key(m.value)] { return LoadSkillData(key); });
+  steps.emplace_back(&LoadMapData);
+  steps.emplace_back(&LoadBuildPickData);
+  return steps;
 }
 
 bool BalanceManager::LoadAllyData(Ally_Key key) { return Load(AllyDataList, TableName(key)); }

@@ -3,8 +3,10 @@
 // the building draw weights. Tables are kept as read and converted cell by cell on each lookup.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "data/BalanceRecords.h"
 #include "data/TableMap.h"
@@ -34,6 +36,8 @@ class BalanceManager {
   /// Every ally table, every skill table, the field weights, the draw weights, in this order.
   /// False when any could not be read.
   static bool LoadDataAll();
+  /// The loads of LoadDataAll, one table each, in its order (for a load spread over frames).
+  static std::vector<std::function<bool()>> LoadSteps();
   static bool LoadAllyData(Ally_Key key);
   static bool LoadSkillData(Skill_Key key);
   static bool LoadMapData();

@@ -23,10 +23,14 @@ Kind ParseKind(std::string_view text, Kind fallback) {
 }  // namespace
 
 bool CSVData::LoadDataAll() {
-  bool ok = LoadPriceData(KEY::Store);
-  ok = LoadCostomeData(KEY::Costume) && ok;
-  ok = LoadFieldData(KEY::Field) && ok;
-  return LoadBuildData(KEY::Build) && ok;
+  bool ok = true;
+  for (const auto& step : LoadSteps()) ok = step() && ok;
+  return ok;
+}
+
+std::vector<std::function<bool()>> CSVData::LoadSteps() {
+  return {[] { return LoadPriceData(KEY::Store); }, [] { return LoadCostomeData(KEY::Costume); },
+          [] { return LoadFieldData(KEY::Field); }, [] { return LoadBuildData(KEY::Build); }};
 }
 
 bool CSVData::LoadPriceData(KEY key) { return Load(StoreList, key); }

@@ -2,8 +2,10 @@
 // The four item tables (store tiers, costumes, fields, buildings) and the catalogue records built
 // from their rows. Tables live for the process; each load replaces the table it reads.
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "data/BuildBase.h"
 #include "data/CostumeBase.h"
@@ -37,6 +39,8 @@ class CSVData {
 
   /// Store, costume, field and building tables, in this order. False when any could not be read.
   static bool LoadDataAll();
+  /// The loads of LoadDataAll, one table each, in its order (for a load spread over frames).
+  static std::vector<std::function<bool()>> LoadSteps();
   static bool LoadPriceData(KEY key);
   static bool LoadCostomeData(KEY key);
   static bool LoadFieldData(KEY key);

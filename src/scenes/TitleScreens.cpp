@@ -14,7 +14,9 @@ namespace rusket {
 
 namespace {
 
-constexpr float kSplashHold = 0.8f;  // real seconds shown at full strength
+// Real seconds shown at full strength. The title then reads one table a frame under its bar, so
+// the game shows as many frames after launch as when the title read them all in one.
+constexpr float kSplashHold = 0.37f;
 constexpr float kSplashFade = 0.5f;
 
 // Fades the splash picture and its logo together, in real time.
@@ -51,6 +53,23 @@ rk::Label& Logo(rk::GameObject& root) {
   return logo;
 }
 
+// The loading bar under the name: a dark track and its fill, which grows from the left.
+rk::Sprite& LoadingBar(rk::GameObject& root) {
+  rk::GameObject& o = root.AddChild("loading");
+  o.SetLocalPosition({0.f, -430.f, 0.f});
+  auto& track = o.AddComponent<rk::Sprite>();
+  track.SetSpriteName("gauge_bg");
+  track.SetSize({420.f, 36.f});
+  track.SetDepth(1);
+  auto& fill = o.AddChild("fill").AddComponent<rk::Sprite>();
+  fill.SetSpriteName("gauge_payout");
+  fill.SetSize({412.f, 28.f});
+  fill.SetFillMode(rk::Sprite::FillMode::Horizontal);
+  fill.SetFillAmount(0.f);
+  fill.SetDepth(2);
+  return fill;
+}
+
 }  // namespace
 
 SceneSplash& BuildSplashScreen(rk::GameObject& root) {
@@ -68,7 +87,10 @@ void BuildTitleScreen(rk::GameObject& root) {
   root.AddComponent<rk::Panel>();
   Backdrop(root);
   Logo(root);
-  root.AddComponent<SceneTitle>().root = &root;
+  rk::Sprite& bar = LoadingBar(root);
+  SceneTitle& scene = root.AddComponent<SceneTitle>();
+  scene.root = &root;
+  scene.bar = &bar;
 }
 
 }  // namespace rusket

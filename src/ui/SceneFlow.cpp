@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "state/UserData.h"
 #include "ui/Lark_Scene.h"
@@ -20,10 +21,25 @@ void SceneSplash::Update() {
   GetEngine().LoadScene("SceneManager");
 }
 
-void SceneTitle::Start() {
-  // A table that cannot be read is reported; the game goes on with what it has.
-  if (!BalanceManager::LoadDataAll()) std::fprintf(stderr, "rusket: a balance table could not be read\n");
-  if (!CSVData::LoadDataAll()) std::fprintf(stderr, "rusket: an item table could not be read\n");
+void SceneTitle::Start() { StartRoutine(Load()); }
+
+rk::Routine SceneTitle::Load() {
+  // Balance tables first, then item tables. A table that cannot be read is reported; the game
+  // goes on with what it has.
+  const std::vector<std::function<bool()>> balance = BalanceManager::LoadSteps();
+  const std::vector<std::function<bool()>> items = CSVData::LoadSteps();
+  const std::size_t total = balance.size() + items.size();
+  bool balanceRead = true, itemsRead = true;
+  for (std::size_t i = 0; i < total; ++i) {
+    if (i < balance.size())
+      balanceRead = balance[i]() && balanceRead;
+    else
+      itemsRead = items[i - balance.size()]() && itemsRead;
+    if (bar) bar->SetFillAmount(static_cast<float>(i + 1) / static_cast<float>(total));
+    if (i + 1 < total) co_await rk::NextFrame{};
+  }
+  if (!balanceRead) std::fprintf(stderr, "rusket: a balance table could not be read\n");
+  if (!itemsRead) std::fprintf(stderr, "rusket: an item table could not be read\n");
   UserData& user = UserData::Instance();
   user.isBGM(user.isBGM());
   user.isSFX(user.isSFX());

@@ -9,6 +9,7 @@
 namespace rk {
 class GameObject;
 class Panel;
+class Sprite;
 class Widget;
 }  // namespace rk
 
@@ -31,10 +32,14 @@ class SceneSplash : public SceneBase {
 
 class SceneTitle : public SceneBase {
  public:
-  /// Loads the tables, applies the stored sound switches, plays "Title" and goes to the game.
+  rk::Sprite* bar = nullptr;  // the loading bar's fill: the share of the tables read so far
+
+  /// Loads the tables, one a frame so the bar follows the load, then applies the stored sound
+  /// switches, plays "Title" and goes to the game.
   void Start() override;
 
  private:
+  rk::Routine Load();
   void GoGame();
 };
 

@@ -4,12 +4,15 @@
 
 #include "core/EventManager.h"
 #include "core/GamePosController.h"
+#include "data/BalanceManager.h"
+#include "data/CSVData.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "play/Buff.h"
 #include "scenes/Scenes.h"
 #include "ui/Lark_Scene.h"
@@ -45,6 +48,31 @@ TEST_F(SceneFlowTest, SplashManagerTitleGameInOrder) {
   ASSERT_NE(rusket::Lark_Scene::Instance(), nullptr);
   // A new player: the intro opens with one click.
   EXPECT_EQ(backend_.NullSound().Effects(), (std::vector<std::string>{"Title", "TitleStart", "Click"}));
+}
+
+TEST_F(SceneFlowTest, TheTitlesLoadingBarFollowsTheTableLoadToItsEnd) {
+  rusket::BalanceManager::MapDataList.clear();
+  rusket::CSVData::BuildList.clear();
+  ASSERT_TRUE(StepUntil("SceneTitle", 3.0));
+  const rk::GameObject* fill = engine_.Find("SceneTitle/loading/fill");
+  ASSERT_NE(fill, nullptr);
+  const auto* bar = fill->GetComponent<rk::Sprite>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetFillMode(), rk::Sprite::FillMode::Horizontal);
+  // Frame by frame until the game is asked for: the bar only grows, and the tables are all read
+  // by the frame it is full.
+  std::vector<float> fills;
+  while (engine_.ActiveScene() == "SceneTitle" && fills.size() < 120) {
+    engine_.Step(1.f / 60.f);
+    if (engine_.ActiveScene() == "SceneTitle") fills.push_back(bar->FillAmount());
+  }
+  ASSERT_GE(fills.size(), 3u) << "the bar is seen moving";
+  EXPECT_LT(fills.front(), 0.5f);
+  for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_GE(fills[i], fills[i - 1]) << i;
+  EXPECT_FLOAT_EQ(fills.back(), 1.f);
+  EXPECT_EQ(engine_.ActiveScene(), "SceneGame") << "the title goes on once the bar is full";
+  EXPECT_TRUE(rusket::BalanceManager::GetMapData(1).has_value());
+  EXPECT_TRUE(rusket::CSVData::GetBuildData(1).has_value());
 }
 
 TEST_F(SceneFlowTest, PlayFieldIsDrawnFromTheGameSceneSecondFrame) {

@@ -115,6 +115,7 @@ TEST_F(BossBattleTest, TheLastTapInTheLastFrameWins) {
   EXPECT_FALSE(user.allyList[10]->isLock) << "ally 11 belongs to field 2";
   ASSERT_FALSE(user.albumList.empty());
   EXPECT_EQ(user.albumList[0]->ID, static_cast<int>(rusket::AlbumBase::KIND::BOSS1));
+  EXPECT_TRUE(Mission(rusket::ACHIEVEMENT_KIND::FIELD_BUY_1).isComplete);
   EXPECT_EQ(GameManagerKeys::status, GameManagerKeys::STATUS::NORMAL);
   EXPECT_TRUE(BeltMoving());
   EXPECT_NE(Stored().find("\"fieldList\":[{\"ID\":1,\"isClear\":true,\"isHere\":false"), std::string::npos)

@@ -47,7 +47,13 @@ for i, e in enumerate(builds, 1):
     badge(f'icon_build{i:02d}', e, '#effbea', '#bfe7a9')
     R(f'build{i:02d}', 150, 150, 'circle', '#00000000', '', '', '', '', '', '', '', f'{e}@0.5,0.46,0.86')
     R(f'img_building{i:03d}', 200, 200, 'glow', '#fff3b080', emoji=f'{e}@0.5,0.5,0.8')
+badge('icon_build00', '🏗', '#eef8ff', '#c9e8ff')  # the purchase row: a building drawn at random
 R('lot_empty', 120, 70, 'capsule', '#a0724a66', '', '', '#7b4a2a99', 3)
+# the home map in the stage band, its name plate and the edit mark on it
+R('home_map', 720, 580, 'landscape', '#9fdcff', '#e6f7ff', '#9ad67c', '', '', 0, '', '',
+  '☁@0.18,0.07,0.08;☁@0.8,0.05,0.07;🌳@0.03,0.35,0.1;🌳@0.97,0.42,0.1;🌲@0.04,0.72,0.1;🌳@0.96,0.9,0.1;🌷@0.5,0.99,0.05;🌼@0.27,0.985,0.04;🌼@0.73,0.985,0.04')
+R('home_plate', 360, 64, 'rect', '#fff4dc', '#ffd98a', '', BROWN, 4, 20, 4, 24)
+plain('icon_edit', '✏', 40)
 # --- fields
 maps = [('🌇', '#ffe3b0', '#ffb870'), ('🌊', '#d9f2ff', '#8fd0f7'), ('👻', '#d9cdf2', '#9d86cc'),
         ('🌾', '#f4f8d2', '#d3e48c'), ('🌴', '#d8f5df', '#8fd6a0'), ('🐧', '#eef7ff', '#bddcf5')]

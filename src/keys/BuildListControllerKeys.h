@@ -1,6 +1,6 @@
 #pragma once
-// The building list's bus keys (BUY and SELL carry the Build*). BuildListController derives
-// from it.
+// The building list's bus keys. BuildListController derives from it.
+//   BUY (Build*): a building was added or went up a level; SELL (int): building ID was sold.
 
 #include "engine/Enum.h"
 

@@ -128,6 +128,8 @@ void TargetController::Start() {
                   static_cast<void (TargetController::*)(GameTarget*)>(&TargetController::OnRewardTarget));
   EM::AddListener(GameTarget::EVENT::DROP, this, &TargetController::OnDrop);
   EM::AddListener(BuildListControllerKeys::EVENT::BUY, this, &TargetController::UpdateBuild);
+  // A sale lowers what the levels lent.
+  EM::AddListener(BuildListControllerKeys::EVENT::SELL, this, [this](int) { UpdateBuild(nullptr); });
   EM::AddListener(Buff::EVENT::BUFF_ON, this, &TargetController::OnBuff);
   EM::AddListener(Buff::EVENT::BUFF_OFF, this, &TargetController::RemoveBuff);
   EM::AddListener(FeverController::EVENT::CHANGE_STATUS, this, &TargetController::ChangeStatus);

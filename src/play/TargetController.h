@@ -5,7 +5,7 @@
 //
 // Events it handles (signatures on the bus):
 //   TOUCH (), BELT_SHOW (bool), BELT_MOVE (bool), ITEM_MAKE (bool), CHANGE_FIELD (int),
-//   ITEM_CLEAR_ALL (); GameTarget FINISH/DROP (GameTarget*); BuildListController BUY (Build*);
+//   ITEM_CLEAR_ALL (); GameTarget FINISH/DROP (GameTarget*); BuildListController BUY (Build*), SELL (int);
 //   Buff BUFF_ON (Buff::KIND, Skill*), BUFF_OFF (Buff::KIND); FeverController CHANGE_STATUS
 //   (FeverController::STATUS); ItemEvent START/END (ItemEvent::KIND); CharController DRESS/UNDRESS ().
 // The zone and the targets share one local frame: the zone sprite's local position is the zone

@@ -34,4 +34,19 @@ T& AddListTab(BotUI& bar, BotUI::TAB_LIST tab) {
   return list;
 }
 
+/// The same, with `wire` setting the controller's own fields before it wakes.
+template <std::derived_from<ListTab> T, std::invocable<T&> Wire>
+T& AddListTab(BotUI& bar, BotUI::TAB_LIST tab, Wire&& wire) {
+  rk::GameObject& panel = *bar.panel(tab);
+  rk::GameObject* content = panel.Find("grid");
+  T& list = panel.AddComponent<T>([&](T& c) {
+    c.parent = content;
+    c.grid = content ? content->GetComponent<rk::Grid>() : nullptr;
+    c.scrollView = panel.GetComponent<rk::ScrollView>();
+    wire(c);
+  });
+  bar.SetController(tab, &list);
+  return list;
+}
+
 }  // namespace rusket

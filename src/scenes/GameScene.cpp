@@ -1,8 +1,10 @@
 #include "scenes/GameScene.h"
 
 #include "allies/CharController.h"
+#include "buildings/BuildListController.h"
 #include "buildings/FieldController.h"
 #include "buildings/MenuStage.h"
+#include "buildings/PopupBuildGet.h"
 #include "collections/PopupAchievement.h"
 #include "core/GamePosController.h"
 #include "data/BalanceManager.h"
@@ -20,9 +22,11 @@
 #include "scenes/BossPopup.h"
 #include "scenes/BottomBar.h"
 #include "scenes/CostumeList.h"
+#include "scenes/BuildList.h"
 #include "scenes/EventStage.h"
 #include "scenes/FieldList.h"
 #include "scenes/GameScreenPreview.h"
+#include "scenes/HomeMap.h"
 #include "scenes/LottoPopup.h"
 #include "scenes/MissionPopup.h"
 #include "scenes/SceneManager.h"
@@ -105,7 +109,8 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   playField.AddComponent<rk::Panel>().SetDepth(layers::kStage);
   rk::GameObject& goStage = playField.AddChild("goStage");
   rk::GameObject& goHome = playField.AddChild("goHome");
-  goHome.SetActive(false);  // the home map's buildings arrive with their own builder
+  BuildHomeMap(goHome, effectManager);
+  goHome.SetActive(false);  // shown with the building tab
 
   FieldController& field = stage::BuildFieldController(goStage, root);
   BuildStagePreview(goStage);
@@ -122,9 +127,10 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   AddSkillList(bar, root.AddChild("SkillTimers"));
   AddFieldList(bar);
   goStage.AddComponent<MenuStage>();
+  BuildListController& buildings = AddBuildList(bar, root.AddChild("BuildTimers"), nullptr);
   rk::GameObject& bannerBg = BuildBannerBackdrop(root);
 
-  stage::BuildIncomeHud(goStage, root);
+  stage::BuildIncomeHud(goStage, playField, root);
   TopUI& top = *root.Find("TopUI")->GetComponent<TopUI>();
   BuildTopButtons(top);
   stage::BuildTargetController(goStage);
@@ -140,6 +146,8 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   rk::GameObject& popups = root.AddChild("Popups");
   PopupAchievement& missions = BuildPopupAchievement(popups, layers::kMissionPopup);
   PopupLotto& lotto = BuildPopupLotto(popups, layers::kLottoPopup);
+  PopupBuildGet& buildGet = BuildPopupBuildGet(popups, layers::kBuildGetPopup);
+  buildings.popupBuildGet = &buildGet;
   PopupVideo& video = BuildPopupVideo(popups, layers::kVideoPopup);
   PopupIntro& intro = BuildPopupIntro(popups, layers::kIntroPopup);
   PopupBoss& boss = BuildPopupBoss(popups, layers::kBossPopup);
@@ -155,6 +163,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   manager.SetPopup(GameManager::POPUP_LIST::ACHIEVEMENT, missions);
   manager.SetPopup(GameManager::POPUP_LIST::VIDEO, video);
   manager.SetPopup(GameManager::POPUP_LIST::LOTTO, lotto);
+  manager.SetPopup(GameManager::POPUP_LIST::BUILD_GET, buildGet);
   manager.SetPopup(GameManager::POPUP_LIST::INTRO, intro);
   manager.SetPopup(GameManager::POPUP_LIST::BOSS, boss);
   return playField;

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Toggle.h"
+#include "keys/BuildListControllerKeys.h"
 #include "keys/BuildObjectKeys.h"
 #include "platform/Lark_BannerAds.h"
 #include "play/CoinController.h"
@@ -90,7 +91,10 @@ void BotUI::SetController(TAB_LIST t, ListTab* c) {
 void BotUI::Start() {
   EventManager::AddListener(ListItemSkill::EVENT::LEVEL_UP, this, &BotUI::CheckTutorial);
   EventManager::AddListener(TopUI::EVENT::UPDATE_CONTRACT, this, &BotUI::CheckNotice5);
+  // A collection starts a cooldown, a purchase or a sale moves the next price.
   EventManager::AddListener(BuildObjectKeys::EVENT::GET_REWARD, this, &BotUI::CheckNotice5);
+  EventManager::AddListener(BuildListControllerKeys::EVENT::BUY, this, [this](Build*) { CheckNotice5(); });
+  EventManager::AddListener(BuildListControllerKeys::EVENT::SELL, this, [this](int) { CheckNotice5(); });
   EventManager::AddListener(CoinController::EVENT::UPDATE_COIN, this, &BotUI::CheckNoticeAll);
   EventManager::AddListener(EVENT::TAB_SHOW, this, &BotUI::SetTab);
   EventManager::AddListener(EVENT::TAB_SHOW_ALL, this, &BotUI::SetTabAll);

@@ -108,6 +108,10 @@ int UserData::GetBuildLevel(int ID) const {
 
 int UserData::GetBuildLevelForPower(int ID) const { return BuildBase::LevelForPower(ID, GetBuildLevel(ID)); }
 
+int UserData::GetBuildCooltime(const BuildBase& base) const {
+  return base.CooltimeWithCut(GetBuildLevelForPower(11));
+}
+
 int UserData::GetMaxSkillAllPrice() const {
   return PriceTotal(skillList, SkillCost, [](const Skill& s, int key) -> std::optional<int> {
     if (s.ID == 6) return std::nullopt;

@@ -56,6 +56,9 @@ class UserData : public RecordValues, public RecordLists {
   int GetBuildLevel(int ID) const;
   /// Strength the building lends at its level (see the building list).
   int GetBuildLevelForPower(int ID) const;
+  /// Seconds between two home-map collections of `base`: its authored interval cut by the level
+  /// of building 11 in percent, rounded up.
+  int GetBuildCooltime(const BuildBase& base) const;
 
   int GetMaxSkillAllPrice() const;
   int GetCurrentSkillAllPrice() const;

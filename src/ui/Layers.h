@@ -9,6 +9,7 @@ namespace rusket::layers {
 // ---- the game scene
 inline constexpr int kTouchArea = -10;  // under every other collider
 inline constexpr int kStage = 0;        // the play field, what the scene's camera shows
+inline constexpr int kHome = -1;        // the home map instead of the stage, under the coin counter
 inline constexpr int kEvents = 2;       // visitors and pick-ups: made after the characters, so in front
 inline constexpr int kCats = 2;         // the cat row, in front of both
 inline constexpr int kBelt = 3;         // the belt's frame
@@ -29,6 +30,7 @@ inline constexpr int kPopupWall = kPopup - 1;   // swallows input under the open
 inline constexpr int kFieldFader = kPopup - 2;  // the field change's fade, over the bars
 inline constexpr int kTextNotice = kPopup - 1;  // over the game, under popups
 inline constexpr int kMissionPopup = kPopup + 10;
+inline constexpr int kBuildGetPopup = kPopup + 12;
 inline constexpr int kLottoPopup = kPopup + 15;
 inline constexpr int kVideoPopup = kPopup + 20;
 inline constexpr int kIntroPopup = kPopup + 30;       // and the three depths above

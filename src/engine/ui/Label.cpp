@@ -61,6 +61,12 @@ void Label::SetOverflow(Overflow overflow) {
   dirty_ = true;
 }
 
+void Label::SetMarkup(bool on) {
+  if (on == markup_) return;
+  markup_ = on;
+  dirty_ = true;
+}
+
 void Label::SetMaxWidth(float width) {
   if (width == maxWidth_) return;
   maxWidth_ = width;
@@ -96,7 +102,15 @@ void Label::Refresh() {
 }
 
 void Label::Layout() {
-  ParseMarkup(text_, runs_, colorStack_);
+  if (markup_) {
+    ParseMarkup(text_, runs_, colorStack_);
+  } else if (text_.empty()) {
+    runs_.clear();
+  } else {
+    runs_.resize(1);
+    runs_[0] = TextRun{};
+    runs_[0].text.assign(text_);
+  }
   switch (overflow_) {
     case Overflow::ResizeFreely:
       Wrap(fontSize_, 0.f);

@@ -32,8 +32,11 @@ class Label : public Widget {
   /// Binds the label to a localisation key; its text follows the current language.
   void SetKey(std::string key);
   const std::string& Key() const { return key_; }
-  /// The text without markup.
-  std::string PlainText() const { return StripMarkup(Text()); }
+  /// The text without markup (the text itself while markup is off).
+  std::string PlainText() const { return markup_ ? StripMarkup(Text()) : Text(); }
+  /// Off: the text is drawn as it stands, brackets and all (names a player typed).
+  void SetMarkup(bool on);
+  bool Markup() const { return markup_; }
 
   float FontSize() const { return fontSize_; }
   void SetFontSize(float size);
@@ -77,6 +80,7 @@ class Label : public Widget {
   Overflow overflow_ = Overflow::ResizeFreely;
   Alignment alignment_ = Alignment::Left;
   float maxWidth_ = 0.f;
+  bool markup_ = true;
 
   // Layout cache.
   mutable bool dirty_ = true;

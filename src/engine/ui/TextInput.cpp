@@ -37,6 +37,8 @@ void TextInput::SetValue(std::string value) {
 
 void TextInput::SetLabel(Label* label) {
   label_ = label;
+  // Typed text is shown as typed: brackets in it are characters, not colours.
+  if (label) label->SetMarkup(false);
   Show();
 }
 

@@ -251,9 +251,9 @@ TopUI& BuildTopUI(rk::GameObject& root) {
   return bar;
 }
 
-void BuildIncomeHud(rk::GameObject& stage, rk::GameObject& root) {
-  BuildCounters(stage);
-  BuildCoinHud(stage);
+void BuildIncomeHud(rk::GameObject& stage, rk::GameObject& field, rk::GameObject& root) {
+  BuildCounters(field);
+  BuildCoinHud(field);
   BuildFeverHud(stage);
   BuildComboHud(stage);
   BuildBuffHud(stage);

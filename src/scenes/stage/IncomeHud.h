@@ -36,7 +36,9 @@ CoinReward& BuildCoinReward(rk::GameObject& stage);
 CoinCounter& BuildCounters(rk::GameObject& stage);
 /// "TopUI": the top bar with the ruby and contract counters and the flying-ruby pool.
 TopUI& BuildTopUI(rk::GameObject& root);
-/// All of the above: the stage's income widgets and the top bar.
-void BuildIncomeHud(rk::GameObject& stage, rk::GameObject& root);
+/// All of the above: the stage's income widgets and the top bar. The coin counter, the flying
+/// coins and the pop-up counters go on `field` (the play field, shown with the stage and the
+/// home map alike), the rest on the stage.
+void BuildIncomeHud(rk::GameObject& stage, rk::GameObject& field, rk::GameObject& root);
 
 }  // namespace rusket::stage

@@ -1,0 +1,88 @@
+#pragma once
+// One row of the building list: the purchase row (ID 0, which draws a building for contracts)
+// or an owned building with its level, effect, the coins of its next home-map collection, the
+// time until then and a sell button with the refund. A press broadcasts the row's own event;
+// the list controller confirms. The row's cooldown clock lives on an object outside the list.
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Enum.h"
+#include "engine/Object.h"
+
+namespace rk {
+class Button;
+class GameObject;
+class Label;
+class Sprite;
+}  // namespace rk
+
+namespace rusket {
+
+class BuildBase;
+struct Build;
+
+class ListItemBuild : public rk::Component {
+ public:
+  RK_ENUM(EVENT, BUY, SELL)
+
+  static constexpr const char* kLevelColor = "7bda00";
+  static constexpr const char* kDetailColor = "b5762b";
+  static constexpr const char* kValueColor = "00ffff";
+  static constexpr int kMaxLevel = 10;
+  static constexpr const char* kDrawIcon = "icon_build00";
+
+  rk::Weak<rk::Sprite> bg;
+  rk::Weak<rk::Label> lb_name;
+  rk::Weak<rk::Label> lb_detail;
+  rk::Weak<rk::Label> lb_coinPower;
+  rk::Weak<rk::Sprite> spr_buy_cost;
+  rk::Weak<rk::Label> lb_buy_cost;
+  rk::Weak<rk::Sprite> spr_sell_cost;
+  rk::Weak<rk::Label> lb_sell_cost;
+  rk::Weak<rk::Sprite> icon;
+  rk::Weak<rk::GameObject> goBuy;
+  rk::Weak<rk::GameObject> goSell;
+  rk::Weak<rk::GameObject> goCoin;
+  rk::Weak<rk::Button> btnBuy;
+  rk::Weak<rk::Button> btnSell;
+  /// The object carrying the row's ListItemBuildTimer; made by MakeTimer under `timerParent`.
+  rk::Weak<rk::GameObject> item_timer;
+  rk::Weak<rk::GameObject> timerParent;
+
+  BuildBase* baseData() const { return baseData_; }
+  Build* data() const { return data_; }
+
+  void Awake() override;
+  void Update() override;
+
+  void ClickBuy();
+  void ClickSell();
+  void SetEnableButton(bool enable);
+  void SetBase();
+  void SetBase(BuildBase* data);
+  void SetData();
+  void SetData(Build* data);
+  void Refresh();
+  void OnLocalize();
+  /// Gives the row's building a cooldown clock outside the list (found or made under
+  /// timerParent, named after the row and the ID).
+  void MakeTimer();
+  /// The timer object's name for row `rowName` and building `ID`: "07_build_7".
+  static std::string TimerName(std::string_view rowName, int ID);
+  /// The name prefix: "Lv.3 " below the top level, "Max " at it.
+  static std::string LevelPrefix(int level);
+  /// Writes the coins and cooldown line for the building into `out`: "25,000 (01:05:09)".
+  static void CoolLine(std::string& out, int coins, float remainTime);
+
+ private:
+  void UpdateCooltime();
+  BuildBase* baseData_ = nullptr;
+  Build* data_ = nullptr;
+  std::string coolText_;
+  int shownCoins_ = -1;
+  int shownSeconds_ = -1;
+  bool oneTextLaidOut_ = false;
+};
+
+}  // namespace rusket

@@ -1,0 +1,45 @@
+#include "buildings/PopupBuildGet.h"
+
+#include "buildings/ListItemBuild.h"
+#include "core/Defines.h"
+#include "core/Format.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "state/UserData.h"
+#include "ui/EffectManager.h"
+
+namespace rusket {
+
+void PopupBuildGet::Awake() {
+  rk::Button* close = btn_close.Get();
+  if (close == nullptr) return;  // a wiring fault, already reported
+  rk::Weak<PopupBuildGet> self(this);
+  close->AddOnClick([self] {
+    if (PopupBuildGet* p = self.Get()) {
+      Defines::PlaySFX("Click");
+      p->ClosePopup();
+    }
+  });
+}
+
+void PopupBuildGet::SetBuild(int ID) {
+  shownID = ID;
+  Defines::PlaySFX("NewBuild");
+  rk::Sprite* picture = icon.Get();
+  if (EffectManager* effects = EffectManager::Instance(); effects && picture)
+    effects->Play(EffectManager::NAME::CFXM4_Wave_Explosion, GetGameObject().Position(),
+                  &picture->GetGameObject());
+  if (picture) {
+    picture->SetSpriteName(Format("img_building{0:D3}", ID));
+    picture->MakePixelPerfect();
+  }
+  Defines::LocalizeLabel(lb_name.Get(), Format("Name_Build{0}", ID));
+  if (rk::Label* level = lb_level.Get()) {
+    const int L = UserData::Instance().GetBuildLevel(ID);
+    level->SetText(L > 0 ? ListItemBuild::LevelPrefix(L) : std::string());
+  }
+}
+
+}  // namespace rusket

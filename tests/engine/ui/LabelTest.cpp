@@ -103,6 +103,17 @@ TEST_F(LabelTest, DrawsOneItemPerRunAndLineWithColoursAlignmentAndStrike) {
   EXPECT_FLOAT_EQ(t[4].origin.y - t[5].origin.y, 25.f);
 }
 
+TEST_F(LabelTest, WithMarkupOffTagsAreDrawnAsTheyStand) {
+  rk::Label& l = MakeLabel("ab [ff0000]cd[-] [s]ef", rk::Label::Overflow::ResizeFreely);
+  l.SetColor({0, 0, 1, 1});
+  l.SetMarkup(false);
+  Step();
+  EXPECT_THAT(DrawnTexts(), ::testing::ElementsAre("ab [ff0000]cd[-] [s]ef"));
+  EXPECT_EQ(engine.Frame().texts[0].color, glm::vec4(0, 0, 1, 1));
+  EXPECT_FALSE(engine.Frame().texts[0].strike);
+  EXPECT_EQ(l.PlainText(), "ab [ff0000]cd[-] [s]ef");
+}
+
 TEST_F(LabelTest, BoundLabelFollowsLanguageChanges) {
   auto& loc = rk::Localization::Shared();
   ASSERT_TRUE(loc.Merge("Key,English,Korean\nBase_Quit,Quit?,종료?\n"));

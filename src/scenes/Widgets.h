@@ -42,6 +42,12 @@ rk::Sprite& AddPicture(rk::GameObject& parent, const char* name, glm::vec2 at, c
 /// The shrinking label child of AddLabel, in `color`.
 rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                    glm::vec4 color, int depth, std::string_view key = {});
+/// The same in `color`.
+rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+                    glm::vec4 color, std::string_view key, int depth);
+/// A sprite on a new child `name` at local position `at`; a zero size keeps the natural size.
+rk::Sprite& AddSpriteChild(rk::GameObject& parent, const char* name, glm::vec2 at, std::string sprite,
+                           int depth, glm::vec2 size = {0.f, 0.f});
 /// A button child drawn with `sprite`; a non-empty `key` adds a caption label "lb_text".
 rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
                       const char* sprite, std::string_view key, int depth);

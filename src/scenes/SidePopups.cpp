@@ -30,6 +30,8 @@ constexpr float kBoxY = 80.f;           // the story card, before it makes room 
 constexpr glm::vec2 kBoxSize{700.f, 300.f};
 constexpr glm::vec2 kCharacterSize{96.f, 104.f};
 constexpr glm::vec2 kStorySize{660.f, 190.f};  // five lines at the full font size
+// Room the window keeps above and below the lines: Arabic and Thai marks reach past a line's box.
+constexpr float kMarkRoom = 22.f;
 
 // The play field as the player is about to see it: field, belt with a few targets, the hero and
 // two friends. Positions are the stage's, relative to the field's centre.
@@ -66,7 +68,7 @@ rk::Label& BuildStoryCard(rk::GameObject& root, int depth) {
   rk::GameObject& reveal = PlaceLocal(box, "reveal", 0.f, kStorySize.y);
   rk::Panel& window = reveal.AddComponent<rk::Panel>();
   window.SetDepth(depth + 1);
-  window.SetClip(kStorySize + glm::vec2{40.f, 0.f});
+  window.SetClip(kStorySize + glm::vec2{40.f, 2.f * kMarkRoom});
   rk::GameObject& text = PlaceLocal(reveal, "lb_intro", 0.f, -kStorySize.y);
   rk::Label& label = text.AddComponent<rk::Label>();
   label.SetFontSize(30.f);

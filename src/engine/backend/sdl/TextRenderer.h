@@ -14,8 +14,8 @@ namespace rk::sdl {
 
 class TextRenderer {
  public:
-  /// `budgetBytes`: texture memory kept for runs no longer drawn.
-  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes = 48u << 20);
+  /// `budgetBytes`: texture memory kept for runs no longer drawn (in RAM with the software renderer).
+  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes = 16u << 20);
 
   struct Run {
     SDL_Texture* texture = nullptr;

@@ -42,11 +42,15 @@ for i, e in enumerate(costumes, 1):
     badge(f'icon_costume{i:02d}', e, '#fdf0ff', '#e7c4f7')
     R(f'costume{i:02d}', 112, 120, '', emoji=f'{e}@0.5,0.52,0.92')
 # --- buildings
-builds = ['🏠', '🏡', '🏪', '🏦', '🏭', '🏰', '🏯', '🏨', '🏫', '🏥', '💒', '🗼', '🎡', '🎢', '🏬', '⛲']
-for i, e in enumerate(builds, 1):
-    badge(f'icon_build{i:02d}', e, '#effbea', '#bfe7a9')
-    R(f'build{i:02d}', 150, 150, 'circle', '#00000000', '', '', '', '', '', '', '', f'{e}@0.5,0.46,0.86')
-    R(f'img_building{i:03d}', 200, 200, 'glow', '#fff3b080', emoji=f'{e}@0.5,0.5,0.8')
+# Each building: its picture and a small sign of what it does (names in the localisation).
+builds = [('🎪', '🎉'), ('🏭', '⚙'), ('🏠', '🔍'), ('⛰', '💎'), ('🏦', '💰'), ('🗼', '⏱'), ('🏡', '🌀'),
+          ('🏭', '🤖'), ('🏟', '💪'), ('⛩', '🍀'), ('🕰', '✨'), ('🏪', '🍞'), ('🏡', '💐'), ('🏯', '♨'),
+          ('🏬', '🧸'), ('🏨', '⭐')]
+for i, (e, sign) in enumerate(builds, 1):
+    R(f'icon_build{i:02d}', 96, 100, 'rect', '#effbea', '#bfe7a9', '', BROWN, 4, 22, 4, '',
+      f'{e}@0.5,0.52,0.72;{sign}@0.78,0.24,0.3')
+    R(f'build{i:02d}', 150, 150, 'circle', '#00000000', '', '', '', '', '', '', '', f'{e}@0.5,0.46,0.86;{sign}@0.8,0.2,0.3')
+    R(f'img_building{i:03d}', 200, 200, 'glow', '#fff3b080', emoji=f'{e}@0.5,0.5,0.8;{sign}@0.8,0.22,0.28')
 badge('icon_build00', '🏗', '#eef8ff', '#c9e8ff')  # the purchase row: a building drawn at random
 R('lot_empty', 120, 70, 'capsule', '#a0724a66', '', '', '#7b4a2a99', 3)
 # the home map in the stage band, its name plate and the edit mark on it

@@ -28,8 +28,8 @@ using widgets::PlaceLocal;
 
 constexpr int kPlaces = 16;
 constexpr int kColumns = 4;
-constexpr float kFirstRowY = 334.f;  // design y of the top row
-constexpr float kRowStep = 100.f;
+constexpr float kFirstRowY = 328.f;  // design y of the top row
+constexpr float kRowStep = 97.f;
 constexpr float kColumnStep = 172.f;
 constexpr float kBuildingScale = 0.7f;  // the pictures are drawn at 150 px
 // Depths inside the home panel.

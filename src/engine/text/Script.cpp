@@ -57,6 +57,24 @@ bool IsNeutral(char32_t c) {
   return In(c, 0x2000, 0x206F) || c == 0x00A0 || c == 0x00B7 || c == 0xFE0F || c == 0x200D;
 }
 
+int StrongDirection(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t len = b < 0x80           ? 1
+                            : (b >> 5) == 0x6  ? 2
+                            : (b >> 4) == 0xE  ? 3
+                            : (b >> 3) == 0x1E ? 4
+                                               : 1;
+    if (i + len > s.size()) return 0;
+    char32_t c = len == 1 ? b : static_cast<char32_t>(b & (0x7F >> len));
+    for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += len;
+    if (IsNeutral(c) || IsDigit(c)) continue;
+    return FamilyOf(c) == FontFamily::Arabic ? 1 : -1;
+  }
+  return 0;
+}
+
 std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());

@@ -20,6 +20,10 @@ FontFamily FamilyOf(char32_t c);
 /// True for spaces and punctuation that take the family of their neighbours.
 bool IsNeutral(char32_t c);
 
+/// The direction the first strong character (not a digit, space or punctuation) of `utf8` sets:
+/// 1 right to left (Arabic), -1 left to right, 0 when there is none. Allocates nothing.
+int StrongDirection(std::string_view utf8);
+
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);
 

@@ -5,6 +5,7 @@
 #include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Script.h"
 
 namespace rk {
 
@@ -159,10 +160,10 @@ void Label::Wrap(float fontSize, float wrapWidth) {
       const std::size_t end = last.text.find_last_not_of(' ');
       const std::size_t keep = end == std::string::npos ? 0 : end + 1;
       if (keep < last.text.size()) {
-        const float cut = metrics.LineWidth(std::string_view(last.text).substr(keep), fontSize);
         last.text.resize(keep);
-        last.width -= cut;
-        lineWidths_[line] -= cut;
+        const float width = metrics.LineWidth(last.text, fontSize);
+        lineWidths_[line] -= last.width - width;
+        last.width = width;
       }
     }
     ++line;
@@ -180,8 +181,11 @@ void Label::Wrap(float fontSize, float wrapWidth) {
     }
     Piece& p = pieces_.back();
     p.text.append(token);
-    p.width += width;
-    x += width;
+    // The piece is drawn as one string: measure it whole, since words measured one by one lose
+    // their kerning and their rounding, and the next colour's piece would start inside this one.
+    const float whole = p.text.size() == token.size() ? width : metrics.LineWidth(p.text, fontSize);
+    x += whole - p.width;
+    p.width = whole;
     lineWidths_[line] = x;
   };
 
@@ -236,6 +240,14 @@ void Label::Wrap(float fontSize, float wrapWidth) {
       append(r, token, width);
     }
   }
+  // A right-to-left line lays its pieces (one per colour) out from the right; each piece's own
+  // characters are put in order when it is drawn.
+  lineRtl_.assign(lineWidths_.size(), 0);
+  for (const Piece& p : pieces_) {
+    if (lineRtl_[p.line] != 0) continue;
+    const int direction = StrongDirection(p.text);
+    if (direction != 0) lineRtl_[p.line] = static_cast<char>(direction);
+  }
   float widest = 0.f;
   for (float w : lineWidths_) widest = std::max(widest, w);
   printedSize_ = {widest, static_cast<float>(lineWidths_.size()) * metrics.LineHeight(fontSize)};
@@ -258,10 +270,12 @@ void Label::Fill(DrawList& out, const DrawState& state) {
     float start = left;
     if (alignment_ == Alignment::Center) start += (size.x - lineWidth) * 0.5f;
     if (alignment_ == Alignment::Right) start += size.x - lineWidth;
+    const bool rtl = p.line < lineRtl_.size() && lineRtl_[p.line] > 0;
     const TextRun& run = runs_[p.run];
     DrawText& d = out.AddText();
     d.text = p.text;
-    d.origin = t.Apply({start + p.x, top - static_cast<float>(p.line) * lineHeight});
+    const float x = rtl ? lineWidth - p.x - p.width : p.x;
+    d.origin = t.Apply({start + x, top - static_cast<float>(p.line) * lineHeight});
     d.fontSize = printedFontSize_;
     d.color = run.colored ? glm::vec4(glm::vec3(run.color), run.color.a * base.a) : base;
     d.strike = run.strike;

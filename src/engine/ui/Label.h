@@ -91,6 +91,7 @@ class Label : public Widget {
   std::vector<std::string> spareTexts_;  // strings of the last layout's pieces, for the next
   std::vector<Piece> pieces_;
   std::vector<float> lineWidths_;
+  std::vector<char> lineRtl_;  // lines whose first strong character is Arabic: pieces go right to left
   float printedFontSize_ = 24.f;
   glm::vec2 printedSize_{0.f};
 };

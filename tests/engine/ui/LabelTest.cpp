@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/UiTest.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextMarkup.h"
+#include "support/UiTest.h"
 
 namespace uitest {
 
@@ -112,6 +112,19 @@ TEST_F(LabelTest, WithMarkupOffTagsAreDrawnAsTheyStand) {
   EXPECT_EQ(engine.Frame().texts[0].color, glm::vec4(0, 0, 1, 1));
   EXPECT_FALSE(engine.Frame().texts[0].strike);
   EXPECT_EQ(l.PlainText(), "ab [ff0000]cd[-] [s]ef");
+}
+
+TEST_F(LabelTest, ARightToLeftLineLaysItsColoursOutFromTheRight) {
+  MakeLabel("بمقدار [00ffff]18[-] أسرع", rk::Label::Overflow::ResizeFreely);
+  MakeLabel("Lv.3 [00ffff]مسرح[-]", rk::Label::Overflow::ResizeFreely);
+  Step();
+  const auto& t = engine.Frame().texts;
+  ASSERT_EQ(t.size(), 5u);
+  // Reading from the right: the words, the number, the words after it.
+  EXPECT_GT(t[0].origin.x, t[1].origin.x);
+  EXPECT_GT(t[1].origin.x, t[2].origin.x);
+  // A line that starts in Latin letters stays left to right.
+  EXPECT_LT(t[3].origin.x, t[4].origin.x);
 }
 
 TEST_F(LabelTest, BoundLabelFollowsLanguageChanges) {

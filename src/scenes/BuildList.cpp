@@ -75,11 +75,11 @@ void BuildRow(rk::GameObject& row) {
   bg.SetSpriteName("img_list_bg01");
   bg.SetSize(kListRow - glm::vec2{10.f, 12.f});
   rk::Sprite& icon = AddSprite(row, "icon", {-286.f, 0.f}, "icon_build01", {96.f, 100.f}, 1);
-  rk::Label& name = AddText(row, "lb_name", {-224.f, 38.f}, {300.f, 36.f}, 30.f, kInk, 1, {}, kLeft);
-  rk::Label& detail = AddText(row, "lb_detail", {-224.f, 0.f}, {300.f, 30.f}, 22.f, kSoft, 1, {}, kLeft);
+  rk::Label& name = AddText(row, "lb_name", {-224.f, 38.f}, {350.f, 36.f}, 30.f, kInk, 1, {}, kLeft);
+  rk::Label& detail = AddText(row, "lb_detail", {-224.f, 0.f}, {350.f, 30.f}, 22.f, kSoft, 1, {}, kLeft);
   rk::GameObject& coin = Child(row, "goCoin", {-224.f, -38.f});
   AddSprite(coin, "icon_coin", {14.f, 0.f}, "icon_coin_s", {28.f, 30.f}, 1);
-  rk::Label& coinPower = AddText(coin, "lb_coinPower", {34.f, 0.f}, {266.f, 28.f}, 22.f, kGold, 1, {}, kLeft);
+  rk::Label& coinPower = AddText(coin, "lb_coinPower", {34.f, 0.f}, {316.f, 28.f}, 22.f, kGold, 1, {}, kLeft);
 
   rk::GameObject& buy = Child(row, "goBuy", {0.f, 0.f});
   rk::Sprite* buyIcon = nullptr;

@@ -148,10 +148,15 @@ void BossManager::SetBattle(int mapID) {
 }
 
 void BossManager::OnReSizeTalkBox() {
-  if (rk::Label* l = lb_bossTalk.Get()) {
-    l->SetOverflow(rk::Label::Overflow::ResizeHeight);
-    l->SetMaxWidth(kTalkWidth);
-  }
+  rk::Label* l = lb_bossTalk.Get();
+  if (l == nullptr) return;
+  l->SetOverflow(rk::Label::Overflow::ResizeHeight);
+  l->SetMaxWidth(kTalkWidth);
+  l->Refresh();  // measure the new text now
+  // The bubble around it follows the text.
+  rk::GameObject* bubble = goTalk.Get();
+  if (rk::Sprite* s = bubble ? bubble->GetComponent<rk::Sprite>() : nullptr)
+    s->SetSize(l->Size() + kTalkPadding);
 }
 
 void BossManager::SetHP(float hp) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"
@@ -34,6 +35,7 @@ class BossManager : public rk::Component {
   static constexpr float kTimeLimit = 30.f;
   static constexpr int kRebirthShareCap = 50;
   static constexpr float kTalkWidth = 200.f;
+  static constexpr glm::vec2 kTalkPadding{40.f, 32.f};  // the speech bubble around its text
   static constexpr glm::vec4 kResultColor{0.5f, 0.5f, 0.5f, 1.f};
 
   /// The boss of a field: 11 for fields 1 and 2 (and any other), 12 to 15 for fields 3 to 6.

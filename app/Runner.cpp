@@ -87,6 +87,7 @@ std::string ProgramPath() {
 void PrintReport(std::uint64_t frames, double wall, const FrameStats& stats, const StartupTimes& startup) {
   const nlohmann::json report = {
       {"frames", frames},
+      {"shownFrames", stats.Frames()},  // frames put on the screen (headless: every frame)
       {"gameSeconds", rk::Time::GameTime()},
       {"wallSeconds", wall},
       {"frameMicros", stats.Summary()},

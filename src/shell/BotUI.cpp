@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "keys/BuildListControllerKeys.h"
 #include "keys/BuildObjectKeys.h"
+#include "keys/FieldControllerKeys.h"
 #include "platform/Lark_BannerAds.h"
 #include "play/CoinController.h"
 #include "shell/GameManager.h"
@@ -96,6 +97,11 @@ void BotUI::Start() {
   EventManager::AddListener(BuildListControllerKeys::EVENT::BUY, this, [this](Build*) { CheckNotice5(); });
   EventManager::AddListener(BuildListControllerKeys::EVENT::SELL, this, [this](int) { CheckNotice5(); });
   EventManager::AddListener(CoinController::EVENT::UPDATE_COIN, this, &BotUI::CheckNoticeAll);
+  // Costumes are also priced in rubies and contracts; a won battle opens the next field, and the
+  // stage has moved there once its fade is over.
+  EventManager::AddListener(TopUI::EVENT::UPDATE_RUBY, this, &BotUI::CheckNotice4);
+  EventManager::AddListener(TopUI::EVENT::UPDATE_CONTRACT, this, &BotUI::CheckNotice4);
+  EventManager::AddListener(FieldControllerKeys::EVENT::FADE_IN, this, &BotUI::CheckNotice3);
   EventManager::AddListener(EVENT::TAB_SHOW, this, &BotUI::SetTab);
   EventManager::AddListener(EVENT::TAB_SHOW_ALL, this, &BotUI::SetTabAll);
   for (const auto* mark : {&notice1, &notice2, &notice3, &notice4, &notice5}) ShowMark(*mark, false);

@@ -160,6 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"oneContractShort", 4, 9999999, 999, 7, "Game_WantContract"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CostumeListTest, TheCostumeMarkFollowsARubyPurchase) {
+  PlayCostumes(0, 100, 0);  // only the pajamas (100 rubies) can be bought
+  const auto* bar = engine.Find("//BotUI")->GetComponent<rusket::BotUI>();
+  EXPECT_TRUE(bar->notice4->ActiveSelf());
+  Press(Row(7));
+  Yes();
+  ASSERT_TRUE(Record(7).isBuy);
+  EXPECT_EQ(user.ruby, 0);
+  EXPECT_FALSE(bar->notice4->ActiveSelf()) << "nothing is left to buy";
+}
+
 TEST_F(CostumeListTest, ABalanceSpentWhileTheQuestionWasOpenRefusesAtTheYes) {
   PlayCostumes(200000, 0, 0);
   Press(Row(1));

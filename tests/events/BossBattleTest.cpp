@@ -122,6 +122,18 @@ TEST_F(BossBattleTest, TheLastTapInTheLastFrameWins) {
       << "a won battle is saved at once: " << Stored();
 }
 
+TEST_F(BossBattleTest, AfterAWinTheFieldMarkFollowsTheNextFieldsTicket) {
+  PlayOpen(1, {kHero, 0, 250000});
+  StartBattle(2);
+  const auto* bar = engine.Find("//BotUI")->GetComponent<rusket::BotUI>();
+  EXPECT_TRUE(bar->notice3->ActiveSelf()) << "150,000 left still pays field 2's ticket";
+  for (int i = 0; i < 10 && Battle().isBattle; ++i) Hit();
+  SettleResult();
+  Seconds(1.f);
+  ASSERT_TRUE(Record(2).isClear);
+  EXPECT_FALSE(bar->notice3->ActiveSelf()) << "field 3's ticket is 400,000";
+}
+
 TEST_F(BossBattleTest, OneHitPointLeftWhenTheTimeRunsOutLosesAndOnlyTheTicketIsSpent) {
   PlayOpen(1, {kHero, 0, kRich});
   StartBattle(2);

@@ -146,17 +146,21 @@ int UserData::GetCurrentAllyPoisonPrice() const {
   });
 }
 
-int UserData::RebirthPoints(int currentAlly, int maxAlly, int currentSkill, int maxSkill, int poison) {
+UserData::RebirthShares UserData::RebirthParts(int currentAlly, int maxAlly, int currentSkill, int maxSkill,
+                                               int poison) {
   const auto ratio = [](int part, int whole) {
     return whole > 0 ? std::clamp(static_cast<float>(part) / static_cast<float>(whole), 0.f, 1.f) : 0.f;
   };
-  const float a = ratio(currentAlly, maxAlly);
-  const float s = ratio(currentSkill, maxSkill);
-  const float p = ratio(poison, maxAlly);
-  const int A = static_cast<int>(std::ceil(100.f * a));
-  const int S = static_cast<int>(std::ceil(1.f + 99.f * s));
-  const int P = static_cast<int>(std::ceil(100.f * p));
-  return A + S - std::min(A + S, P);
+  RebirthShares shares;
+  shares.ally = static_cast<int>(std::ceil(100.f * ratio(currentAlly, maxAlly)));
+  shares.skill = static_cast<int>(std::ceil(1.f + 99.f * ratio(currentSkill, maxSkill)));
+  shares.penalty = static_cast<int>(std::ceil(100.f * ratio(poison, maxAlly)));
+  return shares;
+}
+
+int UserData::RebirthPoints(int currentAlly, int maxAlly, int currentSkill, int maxSkill, int poison) {
+  const RebirthShares s = RebirthParts(currentAlly, maxAlly, currentSkill, maxSkill, poison);
+  return s.ally + s.skill - std::min(s.ally + s.skill, s.penalty);
 }
 
 int UserData::GetRebirthPointNow() const {
@@ -279,7 +283,17 @@ void UserData::Load() {
   lastLoad_ = std::move(loaded.result);
 }
 
+UserData::SaveBatch::~SaveBatch() {
+  if (--user_.batchDepth_ > 0 || !user_.batchSave_) return;
+  user_.batchSave_ = false;
+  user_.Save(true);
+}
+
 void UserData::Save(bool isFileSave) {
+  if (batchDepth_ > 0) {
+    batchSave_ = true;
+    return;
+  }
   const double now = rk::Engine::Current().Clock().Now();
   if (statistics.LastSave != 0) {
     if (statistics.LoginCount == 0) statistics.LoginCount = 1;

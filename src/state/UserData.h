@@ -70,6 +70,13 @@ class UserData : public RecordValues, public RecordLists {
   /// The rebirth reward from the five price totals: ceil(100 a) + ceil(1 + 99 s) less ceil(100 p),
   /// never below 0, with a, s, p the ally, skill and ill-ally shares, in single precision.
   static int RebirthPoints(int currentAlly, int maxAlly, int currentSkill, int maxSkill, int poison);
+  /// The three shares behind RebirthPoints: skill 1 to 100, ally 0 to 100, penalty 0 to 100.
+  struct RebirthShares {
+    int skill = 0;
+    int ally = 0;
+    int penalty = 0;
+  };
+  static RebirthShares RebirthParts(int currentAlly, int maxAlly, int currentSkill, int maxSkill, int poison);
 
   // ---- operations
   void Rebirth();
@@ -90,6 +97,20 @@ class UserData : public RecordValues, public RecordLists {
   /// document. An empty text stores nothing.
   bool Save(std::string_view data, bool isFileSave);
   std::string GetSaveData() const;
+
+  /// Holds the saves asked for while it lives and makes them one written save when it ends, so
+  /// what moves several balances at once (a reward, a purchase with its ledger entry) is stored
+  /// whole or not at all. Batches nest; the outermost one writes.
+  class SaveBatch {
+   public:
+    explicit SaveBatch(UserData& user) : user_(user) { ++user_.batchDepth_; }
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+   private:
+    UserData& user_;
+  };
   /// Music and sound switches, 1 on and 0 off, created as 1 when first read; writing applies them.
   int isBGM();
   void isBGM(int value);
@@ -116,6 +137,8 @@ class UserData : public RecordValues, public RecordLists {
   static std::unique_ptr<UserData> instance;
   const Skill* Hero() const;
   SaveStore::ReadResult lastLoad_;
+  int batchDepth_ = 0;
+  bool batchSave_ = false;  // a save was asked for inside the batch
 };
 
 }  // namespace rusket

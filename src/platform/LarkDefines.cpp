@@ -32,6 +32,11 @@ void ForEachMember(PlatformSettings& s, F&& f) {
   f("leaderboard_combo", s.leaderboard_combo);
   f("leaderboard_coin_per_sec", s.leaderboard_coin_per_sec);
   f("leaderboard_coin", s.leaderboard_coin);
+  f("product_tier1", s.product_tier1);
+  f("product_tier2", s.product_tier2);
+  f("product_tier3", s.product_tier3);
+  f("product_tier4", s.product_tier4);
+  f("product_tier5", s.product_tier5);
 }
 
 std::optional<PlatformSettings>& Cached() {
@@ -70,6 +75,24 @@ void PlatformSettings::ApplyEnvironment(const char* (*getenv)(const char*)) {
       variable += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
     if (const char* v = getenv(variable.c_str())) value = v;
   });
+}
+
+const std::string& PlatformSettings::ProductId(int tier) const {
+  static const std::string none;
+  switch (tier) {
+    case 1:
+      return product_tier1;
+    case 2:
+      return product_tier2;
+    case 3:
+      return product_tier3;
+    case 4:
+      return product_tier4;
+    case 5:
+      return product_tier5;
+    default:
+      return none;
+  }
 }
 
 const PlatformSettings& LarkDefines::Settings() {

@@ -30,6 +30,15 @@ struct PlatformSettings {
   std::string leaderboard_combo;
   std::string leaderboard_coin_per_sec;
   std::string leaderboard_coin;
+  /// Store product identifiers of the five ruby packs; empty: the store table's.
+  std::string product_tier1;
+  std::string product_tier2;
+  std::string product_tier3;
+  std::string product_tier4;
+  std::string product_tier5;
+
+  /// The product identifier of ruby pack `tier` (1 to 5); empty when not set.
+  const std::string& ProductId(int tier) const;
 
   /// The shipped settings with the environment's overrides. A member missing from the file
   /// keeps its default; an unreadable file is reported on stderr and gives the defaults.

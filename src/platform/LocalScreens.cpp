@@ -29,4 +29,12 @@ rk::Button& LocalScreens::BuildGameServiceScreen(rk::GameObject& root, const std
   return gameServiceScreen(root, titleKey, rows);
 }
 
+StoreSheet::Parts LocalScreens::BuildStoreSheet(rk::GameObject& root) const {
+  if (!storeSheet) Missing("store sheet");
+  StoreSheet::Parts parts = storeSheet(root);
+  if (parts.confirm == nullptr || parts.cancel == nullptr)
+    throw std::logic_error("the store sheet needs its two buttons");
+  return parts;
+}
+
 }  // namespace rusket

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "platform/AdOverlay.h"
 #include "platform/GameServiceScreen.h"
+#include "platform/StoreSheet.h"
 
 namespace rk {
 class Button;
@@ -32,11 +33,14 @@ class LocalScreens {
   std::function<rk::Button&(rk::GameObject& root, const std::string& titleKey,
                             const std::vector<GameServiceScreen::Row>& rows)>
       gameServiceScreen;
+  /// Fills the store's purchase sheet and hands back its labels and buttons.
+  std::function<StoreSheet::Parts(rk::GameObject& root)> storeSheet;
 
   void BuildBanner(rk::GameObject& root) const;
   AdOverlay::Parts BuildAdOverlay(rk::GameObject& root, AdOverlay::Kind kind) const;
   rk::Button& BuildGameServiceScreen(rk::GameObject& root, const std::string& titleKey,
                                      const std::vector<GameServiceScreen::Row>& rows) const;
+  StoreSheet::Parts BuildStoreSheet(rk::GameObject& root) const;
 };
 
 }  // namespace rusket

@@ -15,6 +15,9 @@
 #include "engine/ui/Sprite.h"
 #include "events/PopupBoss.h"
 #include "events/PopupLotto.h"
+#include "events/PopupRebirthNotice.h"
+#include "events/PopupRebirthReward.h"
+#include "events/Rebirth.h"
 #include "options/PopupIntro.h"
 #include "options/PopupVideo.h"
 #include "play/Buff.h"
@@ -29,9 +32,11 @@
 #include "scenes/HomeMap.h"
 #include "scenes/LottoPopup.h"
 #include "scenes/MissionPopup.h"
+#include "scenes/RebirthPopups.h"
 #include "scenes/SceneManager.h"
 #include "scenes/SidePopups.h"
 #include "scenes/SkillList.h"
+#include "scenes/StoreList.h"
 #include "scenes/TopBar.h"
 #include "scenes/Widgets.h"
 #include "scenes/stage/BuildField.h"
@@ -142,6 +147,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   notice.defaultPosY = kTextNoticeY;
   notice.ListenBuffs<Buff::KIND, Skill*>();
   AddCostumeList(bar, notice);
+  AddStoreList(bar);
 
   rk::GameObject& popups = root.AddChild("Popups");
   PopupAchievement& missions = BuildPopupAchievement(popups, layers::kMissionPopup);
@@ -151,6 +157,9 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   PopupVideo& video = BuildPopupVideo(popups, layers::kVideoPopup);
   PopupIntro& intro = BuildPopupIntro(popups, layers::kIntroPopup);
   PopupBoss& boss = BuildPopupBoss(popups, layers::kBossPopup);
+  PopupRebirthNotice& rebirthNotice = BuildPopupRebirthNotice(popups, layers::kRebirthNoticePopup);
+  PopupRebirthReward& rebirthReward = BuildPopupRebirthReward(popups, layers::kRebirthRewardPopup);
+  Rebirth& rebirth = BuildRebirthAnimation(root, layers::kRebirthAnimation);
   rk::GameObject& wall = BuildWall(root);
 
   manager.topUI = &top;
@@ -166,6 +175,9 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   manager.SetPopup(GameManager::POPUP_LIST::BUILD_GET, buildGet);
   manager.SetPopup(GameManager::POPUP_LIST::INTRO, intro);
   manager.SetPopup(GameManager::POPUP_LIST::BOSS, boss);
+  manager.SetPopup(GameManager::POPUP_LIST::REBIRTH_NOTICE, rebirthNotice);
+  manager.SetPopup(GameManager::POPUP_LIST::REBIRTH_REWARD, rebirthReward);
+  manager.rebirth = &rebirth.GetGameObject();
   return playField;
 }
 

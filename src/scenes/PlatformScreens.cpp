@@ -14,6 +14,7 @@
 #include "platform/GameServiceScreen.h"
 #include "platform/LocalAds.h"
 #include "platform/LocalScreens.h"
+#include "platform/StoreSheet.h"
 #include "scenes/PlatformServices.h"
 #include "scenes/Widgets.h"
 
@@ -140,6 +141,33 @@ void BuildBanner(rk::GameObject& root) {
   widgets::AddLabel(root, "lb_banner", {0.f, 0.f}, {600.f, 60.f}, 30.f, "UI_Ad_Banner", 1);
 }
 
+// ---- the store's purchase sheet: a card rising from the bottom edge, as a phone's store shows it
+constexpr glm::vec4 kSheetShade{0.f, 0.f, 0.f, 0.55f};
+constexpr glm::vec4 kSheetInk{0.12f, 0.12f, 0.14f, 1.f};
+constexpr glm::vec4 kSheetSoft{0.42f, 0.42f, 0.46f, 1.f};
+constexpr float kSheetY = -400.f;
+
+StoreSheet::Parts BuildStoreSheet(rk::GameObject& root) {
+  widgets::AddWall(root, kSheetShade);
+  widgets::AddPicture(root, "spr_sheet", {0.f, kSheetY}, "panel_light", {700.f, 470.f}, 1);
+  widgets::AddText(root, "lb_store", {0.f, kSheetY + 185.f}, {600.f, 44.f}, 30.f, kSheetSoft, 2,
+                   "UI_StoreSheet_Title");
+  widgets::AddPicture(root, "spr_icon", {-230.f, kSheetY + 85.f}, "pic_shop_ruby", {110.f, 110.f}, 2);
+  rk::Label& title =
+      widgets::AddText(root, "lb_product", {60.f, kSheetY + 110.f}, {440.f, 56.f}, 40.f, kSheetInk, 2);
+  title.SetAlignment(rk::Label::Alignment::Left);
+  rk::Label& price =
+      widgets::AddText(root, "lb_price", {60.f, kSheetY + 55.f}, {440.f, 52.f}, 38.f, kSheetInk, 2);
+  price.SetAlignment(rk::Label::Alignment::Left);
+  widgets::AddText(root, "lb_note", {0.f, kSheetY - 20.f}, {620.f, 40.f}, 24.f, kSheetSoft, 2,
+                   "UI_StoreSheet_Note");
+  rk::Button& cancel = widgets::AddButton(root, "btn_cancel", {-160.f, kSheetY - 130.f}, {280.f, 96.f},
+                                          "btn_grey", "UI_StoreSheet_Cancel", 3);
+  rk::Button& confirm = widgets::AddButton(root, "btn_confirm", {160.f, kSheetY - 130.f}, {280.f, 96.f},
+                                           "btn_blue", "Game_Buy_Button", 3);
+  return {&title, &price, &confirm, &cancel};
+}
+
 }  // namespace
 
 void InstallLocalScreens(rk::Engine& engine) {
@@ -147,6 +175,7 @@ void InstallLocalScreens(rk::Engine& engine) {
   screens.banner = BuildBanner;
   screens.adOverlay = BuildAdOverlay;
   screens.gameServiceScreen = BuildGameServiceScreen;
+  screens.storeSheet = BuildStoreSheet;
 }
 
 }  // namespace rusket

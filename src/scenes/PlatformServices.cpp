@@ -1,6 +1,7 @@
 #include "scenes/PlatformServices.h"
 
 #include "engine/GameObject.h"
+#include "platform/IAPManager.h"
 #include "platform/LarkAOS.h"
 #include "platform/LarkCommon.h"
 #include "platform/LarkIOS.h"
@@ -22,6 +23,7 @@ rk::GameObject& AddPlatformServices(rk::GameObject& parent) {
   services.AddComponent<LarkAOS_Permissions>();
   services.AddComponent<LarkAOS_Utility>();
   services.AddComponent<LarkDAU>();
+  services.AddComponent<IAPManager>();
   return services;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "allies/CharController.h"
 #include "buildings/FieldController.h"
@@ -15,10 +17,14 @@
 #include "engine/ui/UISystem.h"
 #include "events/EventController.h"
 #include "events/PopupBoss.h"
+#include "events/PopupRebirthReward.h"
+#include "events/Rebirth.h"
+#include "platform/IAPManager.h"
 #include "platform/LarkDefines.h"
 #include "platform/Lark_BannerAds.h"
 #include "platform/Lark_Platform.h"
 #include "play/FeverController.h"
+#include "play/GameRuby.h"
 #include "play/TargetController.h"
 #include "shell/TopUI.h"
 #include "state/UserData.h"
@@ -101,6 +107,9 @@ void GameManager::Init() {
   EventManager::AddListener(EVENT::GAME_START, this, &GameManager::GameStart);
   EventManager::AddListener(EVENT::REVIEW, this, &GameManager::GameReview);
   EventManager::AddListener(EVENT::BOSS, this, &GameManager::GoBattle);
+  EventManager::AddListener(EVENT::REBIRTH, this, &GameManager::RebirthGame);
+  EventManager::AddListener(IAPManager::EVENT::PurchaseItemResult, this,
+                            &GameManager::IAP_PurchaseItemResult);
   EventManager::AddListener(TopUI::EVENT::UPDATE_RUBY, this, &GameManager::OnSaveGame);
   EventManager::AddListener(TopUI::EVENT::UPDATE_CONTRACT, this, &GameManager::OnSaveGame);
   AddAchievementListeners();
@@ -167,8 +176,62 @@ rk::Routine GameManager::StartGame() {
 void GameManager::CheckRebirth() {
   if (User().rebirthPoint <= 0) return;
   Lark_Platform::SuccessAchievements(Lark_Platform::ACHIEVEMENT_KIND::REBIRTH_1);
-  // The reward popup takes the amount from the record when it opens.
+  if (auto* reward = dynamic_cast<PopupRebirthReward*>(popup(POPUP_LIST::REBIRTH_REWARD)))
+    reward->SetReward(User().rebirthPoint);
   OpenPopup(POPUP_LIST::REBIRTH_REWARD);
+}
+
+void GameManager::RebirthGame() {
+  if (status == STATUS::STOP) return;  // one rebirth at a time
+  GetEngine().Prefs().DeleteKey(rk::EnumName(UserData::PREFS::RESUME_REWARD));
+  status = STATUS::STOP;
+  SetWall(true);
+  EventManager::Broadcast(TargetController::EVENT::BELT_MOVE, false);
+  rk::GameObject* object = rebirth.Get();
+  Rebirth* animation = object ? object->GetComponent<Rebirth>() : nullptr;
+  if (animation == nullptr) {
+    FinishRebirth();
+    return;
+  }
+  rk::Weak<GameManager> self(this);
+  animation->Finish = [self] {
+    if (GameManager* m = self.Get()) m->FinishRebirth();
+  };
+  object->SetActive(true);
+}
+
+void GameManager::FinishRebirth() {
+  rk::GameObject* root = &GetGameObject();
+  while (root->Parent() != nullptr) root = root->Parent();
+  root->SetActive(false);
+  UserData& user = User();
+  user.Rebirth();
+  // The reset record and its points to pay are one write: before it the old game loads, after
+  // it the reborn one with its reward.
+  user.Save(true);
+  isGameStart = false;  // nothing of this scene writes the record again
+  if (Lark_Scene* manager = Lark_Scene::Instance()) manager->Go(Lark_Scene::SceneName::SceneGame);
+}
+
+void GameManager::IAP_PurchaseItemResult(std::string productID) {
+  UserData& user = User();
+  const auto& items = user.storeBaseList;
+  const auto item = std::find_if(items.begin(), items.end(), [&](const StoreBase& s) {
+    return s.Kind == StoreBase::KIND::Ruby && std::to_string(s.ID) == productID;
+  });
+  if (item == items.end()) return;
+  UserData::SaveBatch batch(user);
+  if (item->ID == 2) user.isNoAds1 = true;
+  if (item->ID >= 3 && item->ID <= 5) {
+    if (Lark_BannerAds* banner = Lark_BannerAds::Instance()) banner->RemoveBanner();
+    user.isNoAds = true;
+    user.isNoAds1 = true;
+  }
+  Defines::PlaySFX("BuyCash");
+  // Credited now, in the purchase's save; the rubies that fly to the bar are the show.
+  EventManager::Broadcast(GameRuby::EVENT::ADD, item->Count);
+  if (TopUI* top = topUI.Get()) top->ShowRubyGift(item->Count);
+  user.Save(true);
 }
 
 void GameManager::SyncServerTime(double serverTime) {

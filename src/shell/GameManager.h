@@ -63,6 +63,15 @@ class GameManager : public rk::Component, public GameManagerKeys {
   void CheckIntro();
   void GameStart();
   void CheckRebirth();
+  /// REBIRTH: stops the game behind the wall and plays the rebirth animation, which ends in
+  /// FinishRebirth (at once without the animation).
+  void RebirthGame();
+  /// Resets the record for the rebirth, saves it and loads the game scene again. The scene is
+  /// switched off first: its rows and buffs point into the lists the reset empties.
+  void FinishRebirth();
+  /// Grants a confirmed ruby pack (store ID in decimal): the no-ads flags of packs 2 to 5 and the
+  /// rubies, credited at once and saved with the purchase's ledger entry.
+  void IAP_PurchaseItemResult(std::string productID);
   /// Raises RECOMING_TIME with the seconds the stored server time is behind `serverTime`.
   void SyncServerTime(double serverTime);
 

@@ -171,4 +171,10 @@ void TopUI::AddRubyAnimation(int rewardCount) {
   StartRoutine(RubyBurst(kGiftBurst, rewardCount));
 }
 
+void TopUI::ShowRubyGift(int amount) {
+  if (amount <= 0) return;
+  ShowReward(amount);
+  StartRoutine(RubyBurst(kGiftBurst, 0));
+}
+
 }  // namespace rusket

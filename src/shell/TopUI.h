@@ -68,6 +68,8 @@ class TopUI : public rk::Component, public TopUIKeys {
   void RewardRuby(int rewardCount);
   /// A purchase or gift: the amount in eleven flights; nothing for 0 or less.
   void AddRubyAnimation(int rewardCount);
+  /// The show of rubies already credited: the counter and eleven flights that carry nothing.
+  void ShowRubyGift(int amount);
 
  private:
   rk::Routine RubyBurst(int count, int reward);

@@ -36,12 +36,16 @@ inline constexpr int kVideoPopup = kPopup + 20;
 inline constexpr int kIntroPopup = kPopup + 30;       // and the three depths above
 inline constexpr int kBossPopup = kPopup + 40;        // and the two depths above
 inline constexpr int kPopupCoinFlight = kPopup + 50;  // coins bursting out of the lotto and the battle
+inline constexpr int kRebirthNoticePopup = kPopup + 60;
+inline constexpr int kRebirthRewardPopup = kPopup + 65;
+inline constexpr int kRebirthAnimation = kPopup + 70;  // over every popup while the record resets
 
 // ---- over every popup
 inline constexpr int kNotice = 900;                     // the message popup
-inline constexpr int kAdBanner = kNotice - 3;           // the stand-in banner strip
-inline constexpr int kAdOverlay = kNotice - 2;          // the stand-in full-screen ad
-inline constexpr int kGameServiceScreen = kNotice - 1;  // the stand-in game-service lists
+inline constexpr int kAdBanner = kNotice - 4;           // the stand-in banner strip
+inline constexpr int kAdOverlay = kNotice - 3;          // the stand-in full-screen ad
+inline constexpr int kGameServiceScreen = kNotice - 2;  // the stand-in game-service lists
+inline constexpr int kStoreSheet = kNotice - 1;         // the stand-in store's purchase sheet
 inline constexpr int kLoading = 1000;
 
 }  // namespace rusket::layers

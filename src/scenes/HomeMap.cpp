@@ -80,7 +80,7 @@ MenuBuild& BuildMenu(rk::GameObject& home) {
   AddSprite(plate, "home_plate", kMenuDepth, {360.f, 64.f});
   rk::TextInput& input = plate.AddComponent<rk::TextInput>();
   rk::Label& name =
-      widgets::AddLabel(plate, "lb_homeName", {-10.f, 0.f}, {290.f, 44.f}, 32.f, {}, kMenuDepth + 1);
+      widgets::AddLabel(plate, "lb_homeName", {-16.f, 0.f}, {270.f, 44.f}, 32.f, {}, kMenuDepth + 1);
   name.SetColor({0.31f, 0.18f, 0.09f, 1.f});
   input.SetLabel(&name);
   AddSprite(PlaceLocal(plate, "icon_edit", 152.f, 0.f), "icon_edit", kMenuDepth + 1, {36.f, 36.f});

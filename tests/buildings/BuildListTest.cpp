@@ -151,6 +151,22 @@ TEST_F(BuildSceneTest, ANewBuildingComesAtLevelOneWithAFullCooldownAndIsAnnounce
   EXPECT_NE(Stored().find("\"contract\":8"), std::string::npos) << Stored();
 }
 
+TEST_F(BuildSceneTest, LeavingTheTabDuringTheAnnouncementStillEndsIt) {
+  PlayWith({}, 10);
+  OpenTab();
+  int announced = 0;
+  std::vector<bool> walls;
+  EventManager::AddListener(rusket::GameManagerKeys::EVENT::BUILD_GET, &scene,
+                            [&](int id) { announced = id; });
+  EventManager::AddListener(rusket::GameManagerKeys::EVENT::WALL, &scene,
+                            [&](bool on) { walls.push_back(on); });
+  Buy();
+  engine.Find("//BotUI")->GetComponent<rusket::BotUI>()->ClickToggle(rusket::BotUI::TAB_LIST::SKILL);
+  Seconds(1.f);
+  EXPECT_EQ(walls, (std::vector<bool>{true, false})) << "the wall must not stay up";
+  EXPECT_EQ(announced, user.buildList.back()->ID);
+}
+
 TEST_F(BuildSceneTest, ADrawOfAnOwnedBuildingRaisesItToTheTopAndNoFurther) {
   // Everything else at the top: the draw must take building 6, at level 9.
   PlayWith({{1, 10},

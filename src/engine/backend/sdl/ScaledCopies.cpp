@@ -16,8 +16,11 @@ SDL_Texture* ScaledCopies::Get(std::uint64_t source, SDL_Texture* texture, const
                                int height) {
   if (!texture || width <= 0 || height <= 0) return nullptr;
   const Key key{source, src.x, src.y, src.w, src.h, width, height};
+  const std::uint64_t now = SDL_GetTicks64();
   if (auto it = index_.find(key); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
+    it->second->used = now;
+    Evict(now);
     return it->second->texture.get();
   }
   Texture copy(
@@ -47,16 +50,20 @@ SDL_Texture* ScaledCopies::Get(std::uint64_t source, SDL_Texture* texture, const
   SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
 
   const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  entries_.push_front({key, std::move(copy), bytes});
+  entries_.push_front({key, std::move(copy), bytes, now});
   index_.emplace(key, entries_.begin());
   bytes_ += bytes;
+  Evict(now);
+  return entries_.front().texture.get();
+}
+
+void ScaledCopies::Evict(std::uint64_t now) {
   // The newest stays even over the budget: it is about to be drawn.
-  while (bytes_ > budget_ && entries_.size() > 1) {
+  while (entries_.size() > 1 && (bytes_ > budget_ || now > entries_.back().used + kUnusedFor)) {
     bytes_ -= entries_.back().bytes;
     index_.erase(entries_.back().key);
     entries_.pop_back();
   }
-  return entries_.front().texture.get();
 }
 
 }  // namespace rk::sdl

@@ -2,7 +2,9 @@
 // Pieces of textures scaled once to the whole-pixel size they are drawn at, for the software
 // renderer. Its scaled copy, cut by a clip rectangle, samples the source afresh from the cut
 // edge, so a region drawn alone would not match the frame drawn whole; a copy of a piece
-// already at its size is pixel for pixel whatever the clip. Least recently used first out.
+// already at its size is pixel for pixel whatever the clip. Least recently used first out, and
+// none kept that has not been drawn for kUnusedFor (a sprite that grows and shrinks would
+// otherwise leave a copy at every size it passed).
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,8 @@ namespace rk::sdl {
 
 class ScaledCopies {
  public:
+  static constexpr std::uint64_t kUnusedFor = 10000;  // milliseconds
+
   explicit ScaledCopies(SDL_Renderer* renderer, std::size_t budgetBytes = 16u << 20);
 
   /// `src` of `texture` scaled to `width` x `height`; `source` names the texture for as long as
@@ -36,7 +40,9 @@ class ScaledCopies {
     Key key;
     Texture texture;
     std::size_t bytes;
+    std::uint64_t used;
   };
+  void Evict(std::uint64_t now);
 
   SDL_Renderer* renderer_;
   std::size_t budget_;

@@ -4,8 +4,8 @@
 
 namespace rk::sdl {
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes)
-    : renderer_(renderer), fonts_(fonts), budget_(budgetBytes) {}
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes, Clock clock)
+    : renderer_(renderer), fonts_(fonts), budget_(budgetBytes), clock_(std::move(clock)) {}
 
 TextRenderer::Run TextRenderer::Get(const ScriptRun& run, int pixels) {
   if (run.utf8.empty()) return {};
@@ -14,8 +14,11 @@ TextRenderer::Run TextRenderer::Get(const ScriptRun& run, int pixels) {
   if (run.family == FontFamily::Cjk)
     key += fonts_.File(run.family).path + std::to_string(fonts_.File(run.family).index);
   key += run.utf8;
+  const std::uint64_t now = clock_();
   if (auto it = index_.find(key); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
+    it->second->used = now;
+    Evict(now);
     return it->second->run;
   }
   TTF_Font* font = fonts_.Get(run.family, pixels);
@@ -34,16 +37,16 @@ TextRenderer::Run TextRenderer::Get(const ScriptRun& run, int pixels) {
     out.ascent = static_cast<int>(std::lround(out.ascent * s));
   }
   const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  entries_.push_front({key, std::move(texture), out, bytes});
+  entries_.push_front({key, std::move(texture), out, bytes, now});
   index_.emplace(std::move(key), entries_.begin());
   bytes_ += bytes;
-  Evict();
+  Evict(now);
   return out;
 }
 
-void TextRenderer::Evict() {
+void TextRenderer::Evict(std::uint64_t now) {
   // Keep the newest run even when it alone is over the budget: it is about to be drawn.
-  while (bytes_ > budget_ && entries_.size() > 1) {
+  while (entries_.size() > 1 && (bytes_ > budget_ || now > entries_.back().used + kUnusedFor)) {
     bytes_ -= entries_.back().bytes;
     index_.erase(entries_.back().key);
     entries_.pop_back();

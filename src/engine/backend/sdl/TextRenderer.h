@@ -1,9 +1,12 @@
 #pragma once
-// Text runs rendered into textures for one SDL renderer, least recently used first out.
+// Text runs rendered into textures for one SDL renderer, least recently used first out, and
+// none kept that has not been drawn for kUnusedFor: a counter that ticks up makes a new run every
+// second, which would otherwise fill the budget for good.
 // Runs are rendered white and tinted when drawn, so one texture serves every colour.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -14,8 +17,13 @@ namespace rk::sdl {
 
 class TextRenderer {
  public:
+  /// Milliseconds of a steady clock.
+  using Clock = std::function<std::uint64_t()>;
+  static constexpr std::uint64_t kUnusedFor = 10000;
+
   /// `budgetBytes`: texture memory kept for runs no longer drawn (in RAM with the software renderer).
-  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes = 16u << 20);
+  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes = 16u << 20,
+               Clock clock = &SDL_GetTicks64);
 
   struct Run {
     SDL_Texture* texture = nullptr;
@@ -38,12 +46,14 @@ class TextRenderer {
     Texture texture;
     Run run;
     std::size_t bytes = 0;
+    std::uint64_t used = 0;
   };
-  void Evict();
+  void Evict(std::uint64_t now);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   std::size_t budget_;
+  Clock clock_;
   std::size_t bytes_ = 0;
   std::uint64_t made_ = 0;
   std::list<Entry> entries_;  // most recent first

@@ -170,4 +170,23 @@ TEST_F(FontTest, RunCacheStaysWithinItsBudget) {
   }
 }
 
+TEST_F(FontTest, RunsNotDrawnForAWhileAreLetGoWhileDrawnOnesStay) {
+  rk::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+  rk::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  ASSERT_NE(renderer, nullptr);
+  std::uint64_t now = 0;
+  rk::sdl::TextRenderer cache(renderer.get(), rktest::SdlSuite::Fonts(), 16u << 20, [&now] { return now; });
+  // A counter ticking up once a second beside a title drawn every frame, for a minute.
+  const rk::ScriptRun title{FontFamily::Sans, "Coins", false};
+  for (int second = 0; second < 60; ++second, now += 1000) {
+    cache.Get(title, 32);
+    cache.Get({FontFamily::Sans, std::to_string(1000 + second), false}, 32);
+  }
+  const std::size_t kept = cache.CachedRuns();
+  EXPECT_LE(kept, 2u + rk::sdl::TextRenderer::kUnusedFor / 1000) << "only the last seconds' counts";
+  const auto first = cache.Get(title, 32).texture;
+  now += 1000;
+  EXPECT_EQ(cache.Get(title, 32).texture, first) << "a run drawn all along stays";
+}
+
 }  // namespace

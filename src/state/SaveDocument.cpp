@@ -9,6 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/Excerpt.h"
+#include "engine/Saturate.h"
 #include "state/BigInteger.h"
 
 namespace rusket {
@@ -62,12 +64,11 @@ class Writer {
     out_ += v ? "true" : "false";
     return Done();
   }
+  /// A non-finite value (the reader refuses them) goes as 0 for NaN and as the nearest finite
+  /// end for an infinity, never as null.
   Writer& Double(double v) {
     Separate();
-    if (!std::isfinite(v)) {
-      out_ += "null";
-      return Done();
-    }
+    v = rk::Finite(v);
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, v).ptr;
     AppendReal(text, end);
@@ -76,7 +77,7 @@ class Writer {
   /// The shortest decimal that reads back as the same float (0.1f as 0.1, not as the double
   /// it widens to); readers parse it as a double first, so that path is checked too.
   Writer& Float(float f) {
-    if (!std::isfinite(f)) return Double(f);
+    if (!std::isfinite(f)) f = rk::Finite(f);
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, f).ptr;
     double back = 0;
@@ -140,8 +141,7 @@ class Path {
 };
 
 [[noreturn]] void Fail(const Path& at, std::string_view expected, const Json& found) {
-  std::string shown = found.dump(-1, ' ', false, Json::error_handler_t::replace);
-  if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+  const std::string shown = rk::Excerpt(found.dump(-1, ' ', false, Json::error_handler_t::replace), 40);
   throw SaveFormatError(at.Text() + ": expected " + std::string(expected) + ", found " + shown);
 }
 
@@ -184,21 +184,33 @@ void ReadInteger(const Json& v, T& out, const Path& at) {
   Fail(at, sizeof(T) > 4 ? "a 64-bit whole number" : "a whole number", v);
 }
 
+/// A finite number that `T` holds: infinities, NaN ("inf" and "nan" as text) and a float
+/// member's value beyond a float's range are refused.
 template <typename T>
 void ReadReal(const Json& v, T& out, const Path& at) {
   if (v.is_null()) return;
+  double d = 0;
+  bool read = false;
   if (v.is_number()) {
-    out = static_cast<T>(v.get<double>());
-    return;
+    d = v.get<double>();
+    read = true;
+  } else if (v.is_string()) {
+    read = FromText(v.get_ref<const std::string&>(), d);
   }
-  if (v.is_string()) {
-    double parsed = 0;
-    if (FromText(v.get_ref<const std::string&>(), parsed)) {
-      out = static_cast<T>(parsed);
+  if constexpr (std::is_same_v<T, float>) {
+    // The shortest text of the largest float reads as a double just above it; half a float step
+    // past it is where rounding would reach infinity.
+    constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+    if (read && std::isfinite(d) && std::fabs(d) < kRoundsToInfinity) {
+      out = rk::ClampToFloat(d);
       return;
     }
+  } else if (read && std::isfinite(d)) {
+    out = d;
+    return;
   }
-  Fail(at, "a number", v);
+  if (!read) Fail(at, "a number", v);
+  Fail(at, std::is_same_v<T, float> ? "a finite number within a float's range" : "a finite number", v);
 }
 
 void ReadBool(const Json& v, bool& out, const Path& at) {
@@ -578,16 +590,54 @@ std::string SaveDocument::Write(const SaveData& d) {
   return out;
 }
 
+namespace {
+
+/// Refuses nesting deeper than any save document has before the parser sees it, so neither
+/// parsing nor an error message recurses through a hostile document.
+void CheckDepth(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > SaveDocument::kMaxDepth)
+        throw SaveFormatError("nested deeper than " + std::to_string(SaveDocument::kMaxDepth) + " levels");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+/// The library's message without its "[json.exception...] " tag, its quoted input shortened.
+std::string LibraryMessage(const Json::exception& e) {
+  std::string what = e.what();
+  if (const std::size_t close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+    what.erase(0, close + 2);
+  if (const std::size_t quote = what.find('\''); quote != std::string::npos && what.size() - quote > rk::kExcerptLength)
+    what = what.substr(0, quote + 1) + rk::Excerpt(std::string_view(what).substr(quote + 1)) + "'";
+  return what;
+}
+
+}  // namespace
+
 SaveData SaveDocument::Read(std::string_view text) {
+  CheckDepth(text);
   Json j;
   try {
     j = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    if (const std::size_t close = what.find("] ");
-        what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-      what.erase(0, close + 2);
-    throw SaveFormatError("not JSON: " + what);
+    throw SaveFormatError("not JSON: " + LibraryMessage(e));
+  } catch (const Json::exception& e) {
+    // A number beyond a double, for one.
+    throw SaveFormatError("not a readable JSON document: " + LibraryMessage(e));
   }
   if (!j.is_object()) throw SaveFormatError("the save document is not a JSON object");
   SaveData data;

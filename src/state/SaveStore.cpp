@@ -1,5 +1,8 @@
 #include "state/SaveStore.h"
 
+#include <exception>
+
+#include "engine/Excerpt.h"
 #include "state/SaveDocument.h"
 
 namespace rusket {
@@ -41,16 +44,22 @@ std::optional<SaveData> SaveStore::TryRead(std::string_view key, const char* wha
                                 " failed to decrypt; it is kept aside in the preference database");
     return std::nullopt;
   }
+  std::string failure;
   try {
     return SaveDocument::Read(text);
   } catch (const SaveFormatError& e) {
-    const std::string aside = SetAside(text);
-    prefs_.DeleteKey(key);
-    result.quarantined.push_back(aside);
-    result.problems.push_back(std::string(what) + " does not read (" + e.what() + "); it was moved to " +
-                              aside);
-    return std::nullopt;
+    failure = e.what();
+  } catch (const std::exception& e) {
+    // Whatever else reading throws (out of memory on a huge document, say) is a document that
+    // does not read too: falling back beats a game that cannot start.
+    failure = std::string("reading failed: ") + e.what();
   }
+  const std::string aside = SetAside(text);
+  prefs_.DeleteKey(key);
+  result.quarantined.push_back(aside);
+  result.problems.push_back(std::string(what) + " does not read (" + rk::Excerpt(failure, 160) +
+                            "); it was moved to " + aside);
+  return std::nullopt;
 }
 
 SaveStore::Loaded SaveStore::Read() {

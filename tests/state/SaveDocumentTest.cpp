@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "state/BigInteger.h"
 #include "state/SaveDocument.h"
@@ -291,6 +293,13 @@ TEST(SaveDocumentTest, RefusesWhatIsNotASaveDocument) {
            Case{R"({"buildList":[{"remainTime":[]}]})", "buildList[0].remainTime"},
            Case{R"({"albumList":[{"isReward":null},{"isReward":2}]})", "albumList[1].isReward"},
            Case{R"({"achievement":[{"isComplete":"true"}]})", "achievement[0].isComplete"},
+           // Numbers no member can hold: beyond a double, not finite, beyond a float.
+           Case{R"({"coin":1e400})", "not a readable JSON document"},
+           Case{R"({"serverTime":-1e400})", "not a readable JSON document"},
+           Case{R"({"serverTime":"inf"})", "serverTime: expected a finite number"},
+           Case{R"({"statistics":{"LastSave":"nan"}})", "statistics.LastSave: expected a finite number"},
+           Case{R"({"clientVersion":3.5e38})", "clientVersion: expected a finite number within a float's range"},
+           Case{R"({"buildList":[{"remainTime":"-1e39"}]})", "buildList[0].remainTime"},
        }) {
     try {
       SaveDocument::Read(c.text);
@@ -310,6 +319,33 @@ TEST(SaveDocumentTest, RealNumbersReadBackExactly) {
     EXPECT_EQ(back.clientVersion, f);
     EXPECT_EQ(back.serverTime, d.serverTime);
   }
+}
+
+TEST(SaveDocumentTest, DeepNestingIsRefusedWithoutRecursingThroughIt) {
+  // Deep enough to overflow the stack of a reader that recurses, even on its error path.
+  const std::string deep = "{\"coin\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_THROW(SaveDocument::Read(deep), SaveFormatError);
+  const auto nested = [](int depth) {
+    return "{\"later\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  EXPECT_NO_THROW(SaveDocument::Read(nested(SaveDocument::kMaxDepth)));
+  EXPECT_THROW(SaveDocument::Read(nested(SaveDocument::kMaxDepth + 1)), SaveFormatError);
+  // Brackets inside texts are not nesting.
+  EXPECT_EQ(SaveDocument::Read("{\"homeName\":\"" + std::string(100, '[') + "\\\"\"}").homeName,
+            std::string(100, '[') + "\"");
+}
+
+TEST(SaveDocumentTest, NonFiniteValuesAreNeverWrittenAsNull) {
+  SaveData d;
+  d.clientVersion = std::numeric_limits<float>::infinity();
+  d.serverTime = std::numeric_limits<double>::quiet_NaN();
+  d.playTime = -std::numeric_limits<double>::infinity();
+  const std::string text = SaveDocument::Write(d);
+  EXPECT_EQ(text.find("null"), std::string::npos) << text;
+  const SaveData back = SaveDocument::Read(text);
+  EXPECT_EQ(back.clientVersion, std::numeric_limits<float>::max());
+  EXPECT_EQ(back.serverTime, 0.0);
+  EXPECT_EQ(back.playTime, std::numeric_limits<double>::lowest());
 }
 
 }  // namespace

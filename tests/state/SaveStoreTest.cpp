@@ -6,6 +6,7 @@
 #include <random>
 
 #include "StateFixture.h"
+#include "engine/Excerpt.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "support/KillWhileWriting.h"
 #include "support/TempDir.h"
@@ -104,6 +105,27 @@ TEST_F(SaveStoreTest, AnUnreadableDocumentIsSetAsideAndThePreviousOneLoads) {
   record.Load();
   EXPECT_EQ(record.LastLoad().source, SaveStore::SOURCE::CURRENT);
   EXPECT_EQ(record.ruby, 12);
+}
+
+TEST_F(SaveStoreTest, AnyCurrentDocumentThatDoesNotReadFallsBackToThePreviousOne) {
+  record.Load();
+  for (const std::string& bad : {
+           std::string(R"({"coin":1e400})"),  // beyond a double: the JSON library's own error
+           "{\"coin\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+           std::string(R"({"statistics":{"LastSave":"inf"}})"),
+       }) {
+    SaveWithRuby(10);
+    SaveWithRuby(20);
+    Prefs().SetString(SaveStore::kCurrentKey, bad);
+    Prefs().Flush();
+    Reopen();
+    record.Load();
+    EXPECT_EQ(record.LastLoad().source, SaveStore::SOURCE::PREVIOUS) << rk::Excerpt(bad);
+    EXPECT_EQ(record.ruby, 10) << rk::Excerpt(bad);
+    ASSERT_EQ(record.LastLoad().quarantined.size(), 1u);
+    EXPECT_EQ(Prefs().GetString(record.LastLoad().quarantined[0]), bad);
+    for (const std::string& problem : record.LastLoad().problems) EXPECT_LT(problem.size(), 300u);
+  }
 }
 
 TEST_F(SaveStoreTest, ADocumentThatFailsToDecryptFallsBackToThePreviousOne) {

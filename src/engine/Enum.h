@@ -120,12 +120,12 @@ std::size_t EnumCount() {
 
 }  // namespace rk
 
-#define RK_ENUM(Name, ...)                                                                        \
-  enum class Name : int { __VA_ARGS__ };                                                          \
-  friend constexpr std::string_view rkEnumSource(Name) { return #__VA_ARGS__; }                   \
-  friend constexpr std::string_view rkEnumTypeName(Name) { return #Name; }
+#define RK_ENUM(Name, ...)                                                                       \
+  enum class Name : int { __VA_ARGS__ };                                                         \
+  [[maybe_unused]] friend constexpr std::string_view rkEnumSource(Name) { return #__VA_ARGS__; } \
+  [[maybe_unused]] friend constexpr std::string_view rkEnumTypeName(Name) { return #Name; }
 
-#define RK_ENUM_NS(Name, ...)                                                                     \
-  enum class Name : int { __VA_ARGS__ };                                                          \
-  [[maybe_unused]] constexpr std::string_view rkEnumSource(Name) { return #__VA_ARGS__; }         \
+#define RK_ENUM_NS(Name, ...)                                                             \
+  enum class Name : int { __VA_ARGS__ };                                                  \
+  [[maybe_unused]] constexpr std::string_view rkEnumSource(Name) { return #__VA_ARGS__; } \
   [[maybe_unused]] constexpr std::string_view rkEnumTypeName(Name) { return #Name; }

@@ -27,7 +27,7 @@ class GameObject;
 namespace rusket {
 
 class APopup;
-class Build;
+struct Build;
 class Skill;
 class TopUI;
 

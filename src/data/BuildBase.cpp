@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Saturate.h"
+
 namespace rusket {
 
 BuildBase::BuildBase(int id, bool isShow, int coinPower, int cooltime, PRICE_KIND priceKind, int priceValue,
@@ -30,16 +32,16 @@ int BuildBase::LevelForPower(int id, int level) {
     case 11:
       return level;
     case 2:
-      return 3 * level;
+      return rk::SaturatingMul(3, level);
     case 3:
     case 6:
     case 7:
     case 8:
     case 9:
     case 10:
-      return 20 * level;
+      return rk::SaturatingMul(20, level);
     case 5:
-      return 10000 * level;
+      return rk::SaturatingMul(10000, level);
     default:
       return 1;
   }
@@ -47,7 +49,7 @@ int BuildBase::LevelForPower(int id, int level) {
 
 int BuildBase::CooltimeWithCut(int cutPercent) const {
   const float cut = static_cast<float>(cutPercent) * 0.01f * static_cast<float>(_cooltime);
-  return _cooltime - static_cast<int>(std::ceil(cut));
+  return rk::SaturatingSub(_cooltime, rk::ClampToInt<int>(std::ceil(cut)));
 }
 
 }  // namespace rusket

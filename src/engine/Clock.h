@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/Saturate.h"
+
 namespace rk {
 
 class WallClock {
@@ -14,7 +16,7 @@ class WallClock {
 
   double Now() const;
   /// Moves the clock forward (or back, with a negative amount), as time spent away does.
-  void Advance(double seconds) { offset_ += seconds; }
+  void Advance(double seconds) { offset_ = Finite(offset_ + seconds); }  // a huge step stays a number
   bool IsFixed() const { return fixed_; }
 
  private:

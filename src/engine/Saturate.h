@@ -37,6 +37,20 @@ constexpr T AddNonNegative(T a, T b) {
   return sum < 0 ? T{0} : sum;
 }
 
+/// Adds `amount` to `balance`, which stays within [0, max]; returns what was added in fact.
+template <std::integral T>
+constexpr T Book(T& balance, T amount) {
+  const T before = balance < 0 ? T{0} : balance;
+  balance = AddNonNegative(before, amount);
+  return balance - before;
+}
+
+/// One more of a counter, stopping at the type's end.
+template <std::integral T>
+constexpr void Count(T& counter) {
+  counter = SaturatingAdd(counter, T{1});
+}
+
 /// `v` as `To`: NaN as 0, anything beyond the type's range as its nearest end.
 template <std::integral To, std::floating_point From>
 constexpr To ClampToInt(From v) {

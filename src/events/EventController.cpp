@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Saturate.h"
 #include "engine/ui/Button.h"
 #include "events/ItemEventThief.h"
 #include "keys/BuffKeys.h"
@@ -134,17 +135,17 @@ void EventController::CatchItem(ItemEvent* item) {
   Statistics& stats = UserData::Instance().statistics;
   switch (item->kind) {
     case KIND::NEWS_PAPER:
-      ++stats.TotalNewsPaper;
+      rk::Count(stats.TotalNewsPaper);
       Defines::PlaySFX("NewsPaper");
       EventManager::Broadcast(GameManagerKeys::EVENT::POPUP_OPEN, GameManagerKeys::POPUP_LIST::VIDEO);
       break;
     case KIND::GIFT_BOX:
-      ++stats.TotalGiftBox;
+      rk::Count(stats.TotalGiftBox);
       RandomGiftBox();
       PlayEffect(EffectManager::NAME::M_2D_LightHit_01, at, &GetGameObject());
       break;
     case KIND::THIEF: {
-      ++stats.TotalThief;
+      rk::Count(stats.TotalThief);
       PlayEffect(EffectManager::NAME::M_2D_Hit_01, at, &GetGameObject());
       const auto* thief = dynamic_cast<const ItemEventThief*>(item);
       PayCoins(at, thief ? thief->totalGold : 0);
@@ -153,7 +154,7 @@ void EventController::CatchItem(ItemEvent* item) {
       break;
     }
     case KIND::LOTTO:
-      ++stats.TotalLotto;
+      rk::Count(stats.TotalLotto);
       Defines::PlaySFX("NewsPaper");
       EventManager::Broadcast(GameManagerKeys::EVENT::POPUP_OPEN, GameManagerKeys::POPUP_LIST::LOTTO);
       break;

@@ -2,6 +2,7 @@
 
 #include "core/Defines.h"
 #include "core/EventManager.h"
+#include "engine/Saturate.h"
 #include "engine/anim/Animator.h"
 #include "events/VisitorSupport.h"
 #include "state/UserData.h"
@@ -49,7 +50,7 @@ void ItemEventBus::Update() {
 void ItemEventBus::ClickItem() {
   OnText(false);
   coinTime = kStayTime;
-  ++UserData::Instance().statistics.TotalLuckyBus;
+  rk::Count(UserData::Instance().statistics.TotalLuckyBus);
   EventManager::Broadcast(EVENT::START, KIND::BUS);
   SetChanceButtonEnable(false);
 }

@@ -5,6 +5,7 @@
 #include "core/RandomPos.h"
 #include "data/AlbumBase.h"
 #include "engine/GameObject.h"
+#include "engine/Saturate.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -80,7 +81,7 @@ void ItemEventRich::Update() {
 
 void ItemEventRich::ClickItem() {
   if (!isChance) return;
-  ++UserData::Instance().statistics.TotalRich;
+  rk::Count(UserData::Instance().statistics.TotalRich);
   Lark_Platform::SuccessAchievements(ACHIEVEMENT_KIND::EVENT_RICH_1);
   SetChanceButtonEnable(false);
   isChance = false;

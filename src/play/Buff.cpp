@@ -1,11 +1,13 @@
 #include "play/Buff.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/Defines.h"
 #include "core/EventManager.h"
 #include "core/Format.h"
 #include "engine/GameObject.h"
+#include "engine/Saturate.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "keys/GameManagerKeys.h"
@@ -87,10 +89,10 @@ void Buff::StoreRecord() {
 
 std::string Buff::RemainText(float seconds) {
   // Parts from whole milliseconds, as a duration is split.
-  const auto ms = static_cast<long long>(Defines::GetRemainTime(seconds).TotalSeconds() * 1000.0 + 0.5);
+  const auto ms = rk::ClampToInt<long long>(Defines::GetRemainTime(seconds).TotalSeconds() * 1000.0 + 0.5);
   const int secondsPart = static_cast<int>(ms / 1000 % 60) + 1;
   if (seconds > 3600.f)
-    return Format(Defines::TimeFormat[0], static_cast<int>(ms / 3'600'000),
+    return Format(Defines::TimeFormat[0], static_cast<int>(std::min<long long>(ms / 3'600'000, INT_MAX)),
                   static_cast<int>(ms / 60'000 % 60), secondsPart);
   return Format(Defines::TimeFormat[1], static_cast<int>(ms / 60'000), secondsPart);
 }

@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/Format.h"
 #include "engine/GameObject.h"
+#include "engine/Saturate.h"
 #include "engine/ui/Label.h"
 #include "state/UserData.h"
 #include "ui/NumberUI.h"
@@ -39,9 +40,8 @@ void CoinController::Update() {
 void CoinController::AddCoinLong(std::int64_t coin) {
   UserData& user = UserData::Instance();
   if (coin > 0) history.push_back({Defines::GetRealTimeNow(), coin});
-  if (coin + user.coin < 0) coin = -user.coin;
-  if (NumberLongUI* n = n_coin.Get()) n->value(n->value() + coin);
-  user.coin += coin;
+  coin = rk::Book(user.coin, coin);
+  if (NumberLongUI* n = n_coin.Get()) n->value(rk::SaturatingAdd(n->value(), coin));
   if (coin >= 0) {
     user.TotalCoin += coin;
     Defines::PlayCappedSFX("Coin", "Coin");
@@ -53,7 +53,7 @@ void CoinController::CheckHistory() {
   const double now = Defines::GetRealTimeNow();
   std::erase_if(history, [now](const CoinHistory& h) { return now - h.time > 1.0; });
   std::int64_t sum = 0;
-  for (const CoinHistory& h : history) sum += h.coin;
+  for (const CoinHistory& h : history) sum = rk::SaturatingAdd(sum, h.coin);
   std::int64_t& best = UserData::Instance().statistics.CoinPerSec;
   if (best < sum) best = sum;
   if (rk::Label* label = lb_cps.Get()) label->SetText(FormatTo(cpsText_, "({0:#,##0}/s)", sum));

@@ -13,6 +13,7 @@
 #include "data/BalanceManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Saturate.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -216,7 +217,7 @@ GameTarget::KIND TargetController::GetSeed() {
                                      {m.Bomb, K::BOMB},   {m.Poison, K::POISON}, {m.Ruby, K::RUBY}};
   int upper = 0;
   for (const auto& [weight, kind] : bands) {
-    upper += weight;
+    upper = rk::SaturatingAdd(upper, std::max(weight, 0));
     if (r >= upper) continue;
     if (kind != K::POISON) return kind;
     // Poison needs a healthy hired ally to fall on.
@@ -325,7 +326,7 @@ void TargetController::ChangeBonusUp(bool isEffect) {
 
 void TargetController::ChangeStatus(FeverController::STATUS feverStatus) {
   if (feverStatus == FeverController::STATUS::FEVER) {
-    UserData::Instance().statistics.TotalFever += 1;
+    rk::Count(UserData::Instance().statistics.TotalFever);
     Defines::PlaySFX("FeverTime");
   }
   ChangeSpeedAll();
@@ -514,9 +515,9 @@ void TargetController::OnSuccess(GameTarget* target) {
   const glm::vec3 position = target->GetGameObject().Position();
   OnRewardTarget(target, CATCH_KIND::SUCCESS);
   Statistics& stats = UserData::Instance().statistics;
-  if (kind == GameTarget::KIND::CAT) stats.TotalCat += 1;
-  if (kind == GameTarget::KIND::BOOSTER) stats.TotalBoost += 1;
-  if (kind == GameTarget::KIND::BOMB) stats.TotalBomb += 1;
+  if (kind == GameTarget::KIND::CAT) rk::Count(stats.TotalCat);
+  if (kind == GameTarget::KIND::BOOSTER) rk::Count(stats.TotalBoost);
+  if (kind == GameTarget::KIND::BOMB) rk::Count(stats.TotalBomb);
   if (kind != GameTarget::KIND::BOMB && kind != GameTarget::KIND::POISON) {
     PlayEffectAt(EffectManager::NAME::M_2D_PickItem_05, position,
                  spr_zone ? &spr_zone->GetGameObject() : nullptr);
@@ -583,7 +584,7 @@ void TargetController::OnRewardTarget(GameTarget* target, CATCH_KIND catchKind) 
       return RemoveTarget(target);
     case K::POISON:
       if (success || fail) {
-        UserData::Instance().statistics.TotalPoison += 1;
+        rk::Count(UserData::Instance().statistics.TotalPoison);
         PlayEffectAt(EffectManager::NAME::CFXM4_Hit_Paint_C, position, front);
         EventManager::Broadcast(CharControllerKeys::EVENT::POISON_RANDOM);
       }

@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Saturate.h"
 #include "engine/ui/Button.h"
 #include "keys/PopupAlbumNewsKeys.h"
 #include "platform/Lark_BannerAds.h"
@@ -24,9 +25,8 @@ namespace {
 
 // A spend never takes a balance below 0; only gains count in the lifetime statistic.
 int Book(int& balance, int& total, int amount) {
-  if (amount + balance < 0) amount = -balance;
-  balance += amount;
-  if (amount >= 0) total += amount;
+  amount = rk::Book(balance, amount);
+  if (amount >= 0) total = rk::AddNonNegative(total, amount);
   return amount;
 }
 

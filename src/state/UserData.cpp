@@ -10,6 +10,7 @@
 #include "data/BalanceManager.h"
 #include "data/CSVData.h"
 #include "engine/Engine.h"
+#include "engine/Saturate.h"
 #include "state/SaveData.h"
 #include "state/SaveDocument.h"
 
@@ -25,7 +26,7 @@ rk::Preferences& Prefs() { return rk::Engine::Current().Prefs(); }
 
 /// The calendar day of a local-time stamp as "yyyyMMd" (day without a leading zero).
 std::string DayText(double localSeconds) {
-  const auto t = static_cast<std::time_t>(std::floor(localSeconds));
+  const auto t = rk::ClampToInt<std::time_t>(std::floor(localSeconds));
   std::tm day{};
   gmtime_r(&t, &day);  // the stamp already carries the local offset
   char text[24];
@@ -81,7 +82,7 @@ int UserData::level() const {
 int UserData::coinPower() const {
   if (skillList.empty()) return 1;
   const Skill* hero = Hero();
-  return (hero ? hero->power() : 0) + 20 * GetBuildLevel(9);
+  return rk::SaturatingAdd(hero ? hero->power() : 0, rk::SaturatingMul(20, GetBuildLevel(9)));
 }
 
 int UserData::bonus() const { return CostumeBase::Bonus(equipCostumeID); }
@@ -174,8 +175,8 @@ int UserData::GetRebirthPointNow() const {
 void UserData::Rebirth() {
   coin = 0;
   skill = nullptr;
-  rebirth += 1;
-  statistics.TotalRebirth += 1;
+  rk::Count(rebirth);
+  rk::Count(statistics.TotalRebirth);
   Prefs().DeleteKey(rk::EnumName(PREFS::RESUME_REWARD));
   rebirthPoint = GetRebirthPointNow();  // while skills and allies are still intact
   fieldList.clear();
@@ -297,7 +298,7 @@ void UserData::Save(bool isFileSave) {
   const double now = rk::Engine::Current().Clock().Now();
   if (statistics.LastSave != 0) {
     if (statistics.LoginCount == 0) statistics.LoginCount = 1;
-    if (DayText(statistics.LastSave) != DayText(now)) statistics.LoginCount += 1;
+    if (DayText(statistics.LastSave) != DayText(now)) rk::Count(statistics.LoginCount);
   }
   statistics.LastSave = now;
   SaveData data;

@@ -35,7 +35,9 @@ TEST(BuffClock, ShowsWholeSecondsPlusOne) {
     const char* text;
   };
   for (const Case c : {Case{9.3f, "00:10"}, Case{3700.f, "01:01:41"}, Case{0.f, "00:01"},
-                       Case{125.5f, "02:06"}, Case{3600.f, "60:01"}, Case{90000.f, "25:00:01"}})
+                       Case{125.5f, "02:06"}, Case{3600.f, "60:01"}, Case{90000.f, "25:00:01"},
+                       // The millisecond count clamps to 64 bits, the hours to 32.
+                       Case{3.4e38f, "2147483647:12:56"}})
     EXPECT_EQ(Buff::RemainText(c.seconds), c.text) << c.seconds;
 }
 

@@ -45,6 +45,10 @@ TEST_F(CoinTest, CreditsAndDebitsNeverGoBelowZero) {
       {300, -200, 100, "0"},
       {300, -500, 0, "0"},  // a spend past the balance stops at 0 and is not counted
       {0, 0, 0, "0"},
+      // At the ends of the type the balance saturates instead of wrapping.
+      {INT64_MAX, 1, INT64_MAX, "0"},
+      {INT64_MAX - 1, INT64_MAX, INT64_MAX, "1"},
+      {100, INT64_MIN, 0, "0"},
   };
   for (const Case& c : cases) {
     UserData::Instance().coin = c.start;

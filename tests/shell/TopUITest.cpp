@@ -1,3 +1,4 @@
+#include <climits>
 #include <vector>
 
 #include "support/IncomeTest.h"
@@ -54,7 +55,10 @@ TEST_F(TopUITest, BookingRubiesAndContractsCountsGainsAndSavesEachChange) {
     int total;
   };
   for (const Case c : {Case{true, 0, 40, 40, 40}, Case{true, 30, -20, 10, 0}, Case{true, 30, -50, 0, 0},
-                       Case{false, 5, 12, 17, 12}, Case{false, 20, -30, 0, 0}}) {
+                       Case{false, 5, 12, 17, 12}, Case{false, 20, -30, 0, 0},
+                       // At the top a balance saturates instead of wrapping to zero or below.
+                       Case{true, INT_MAX, 1, INT_MAX, 0}, Case{true, 10, INT_MIN, 0, 0},
+                       Case{false, INT_MAX - 2, INT_MAX, INT_MAX, 2}}) {
     User().ruby = User().contract = c.start;
     User().statistics.TotalGetRuby = User().statistics.TotalContract = 0;
     rubyUpdates = contractUpdates = 0;
@@ -73,6 +77,14 @@ TEST_F(TopUITest, BookingRubiesAndContractsCountsGainsAndSavesEachChange) {
     User().Load();
     EXPECT_EQ(c.ruby ? User().ruby : User().contract, c.balance);
   }
+}
+
+TEST_F(TopUITest, LifetimeTotalsStopAtTheTop) {
+  User().ruby = 0;
+  User().statistics.TotalGetRuby = INT_MAX;
+  EventManager::Broadcast(GameRuby::EVENT::ADD, 5);
+  EXPECT_EQ(User().ruby, 5);
+  EXPECT_EQ(User().statistics.TotalGetRuby, INT_MAX);
 }
 
 TEST_F(TopUITest, ACaughtRubyLandsOnTheCounter) {

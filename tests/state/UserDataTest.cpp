@@ -1,3 +1,6 @@
+#include <climits>
+#include <limits>
+
 #include "StateFixture.h"
 
 namespace {
@@ -49,6 +52,23 @@ TEST_F(UserDataTest, BuildingPowers) {
     EXPECT_EQ(record.GetBuildLevelForPower(c.id), c.expected) << "building " << c.id;
   EXPECT_EQ(record.GetBuildLevel(0), 1);  // the home comes with every new game
   EXPECT_EQ(record.GetBuildLevel(6), 0);
+}
+
+TEST_F(UserDataTest, PowersAtAbsurdLevelsSaturate) {
+  SetBuilding(5, INT_MAX);
+  SetBuilding(9, INT_MAX);
+  EXPECT_EQ(record.GetBuildLevelForPower(5), INT_MAX);
+  EXPECT_EQ(record.coinPower(), INT_MAX);  // not wrapped to a balance-wiping negative
+}
+
+TEST_F(UserDataTest, ASaveAfterAnAbsurdLastSaveStillCountsTheDay) {
+  for (const double last : {1e300, -1e300, std::numeric_limits<double>::max()}) {
+    record.statistics.LastSave = last;
+    record.statistics.LoginCount = 3;
+    record.Save(false);
+    EXPECT_EQ(record.statistics.LoginCount, 4) << last;
+    EXPECT_EQ(record.statistics.LastSave, rktest::kNoon);
+  }
 }
 
 TEST_F(UserDataTest, WornCostumeGivesBonusAndDress) {

@@ -1,5 +1,6 @@
 // The belt: spawning, motion, the modifiers and the zone.
 
+#include <climits>
 #include <cmath>
 #include <map>
 
@@ -164,6 +165,18 @@ INSTANTIATE_TEST_SUITE_P(Belt, PoisonSeed,
                                            SeedCase{"id_zero", 0, 2, false, K::COIN},
                                            SeedCase{"healthy", 3, 2, false, K::POISON}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BeltTest, HugeWeightsDoNotWrapTheirSum) {
+  rusket::TargetMapData weights;
+  weights.Coin = 1;
+  weights.Coin2 = INT_MAX;
+  weights.Coin3 = INT_MAX;
+  weights.Total = INT_MAX;
+  belt->mapData = weights;
+  int coin2 = 0;
+  for (int i = 0; i < 200; ++i) coin2 += belt->GetSeed() == K::COIN2;
+  EXPECT_GE(coin2, 195);
+}
 
 TEST_F(BeltTest, SeedWalksTheWeightsInOrder) {
   rusket::TargetMapData weights;

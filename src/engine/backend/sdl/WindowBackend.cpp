@@ -161,6 +161,7 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             damage_.Invalidate();  // the window's pixels were lost or are new
+            repaint_ = true;
             break;
           default:
             break;
@@ -210,6 +211,7 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
 void WindowBackend::Present(const DrawList& frame) { latest_ = frame; }
 
 void WindowBackend::Render() {
+  repaint_ = false;
   const glm::vec2 pixels = ScreenSize();
   const Viewport view = Viewport::Fit(pixels);
   frame_->Measure(latest_, view, pixels, damage_);

@@ -43,7 +43,8 @@ class WindowBackend final : public DesktopWindow {
 
   /// Draws what changed since the frame shown and shows it; an unchanged frame is not drawn.
   void Render() override;
-  bool Shown() const override { return !hidden_ && !minimized_ && !paused_; }
+  /// Out of focus the window still shows its last frame, drawn again only when its pixels were lost.
+  bool Shown() const override { return !hidden_ && !minimized_ && (!paused_ || repaint_); }
   void WaitForNextFrame() override;
   /// Writes the latest frame as a 720 x 1280 PNG (drawn off-screen at design size).
   bool Screenshot(const std::string& path, std::string* error) override;
@@ -76,6 +77,7 @@ class WindowBackend final : public DesktopWindow {
   bool presented_ = false;
   std::vector<SDL_Rect> rects_;
   bool hidden_ = false;
+  bool repaint_ = false;  // the window's pixels were lost: draw once even out of focus
   bool paused_ = false;
   bool minimized_ = false;
   bool pressed_ = false;

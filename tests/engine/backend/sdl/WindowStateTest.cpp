@@ -51,6 +51,12 @@ TEST(WindowStateTest, AWindowAwayPausesAndIsNotDrawnUntilItIsBack) {
     EXPECT_TRUE(Has(events, rk::InputEvent::Type::Resume)) << c.what;
     EXPECT_TRUE(window->Shown()) << c.what;
   }
+  // Out of focus but uncovered again: drawn once, then resting again.
+  send(SDL_WINDOWEVENT_FOCUS_LOST);
+  send(SDL_WINDOWEVENT_EXPOSED);
+  EXPECT_TRUE(window->Shown());
+  window->Render();
+  EXPECT_FALSE(window->Shown());
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ void LarkDefines::SetSettings(PlatformSettings settings) {
   Publish(*Cached());
 }
 
+void LarkDefines::ResetSettings() { Cached().reset(); }
+
 std::filesystem::path LarkDefines::DataDirectory() {
   return dataDirectory.empty() ? rk::DefaultDataDirectory() : dataDirectory;
 }

@@ -60,6 +60,8 @@ class LarkDefines {
   static const PlatformSettings& Settings();
   /// Replaces the settings (tests, and a run that loads its own).
   static void SetSettings(PlatformSettings settings);
+  /// Forgets replaced settings: the next read loads the build's own again.
+  static void ResetSettings();
   static std::filesystem::path DataDirectory();
 };
 

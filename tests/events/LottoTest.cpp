@@ -27,14 +27,6 @@ class LottoTest : public EventSceneTest {
  protected:
   PopupLotto* lotto = nullptr;
 
-  LottoTest() {
-    rusket::PlatformSettings settings;
-    settings.video_app_id = "app";
-    rusket::LarkDefines::SetSettings(settings);
-    rusket::AddPlatformServices(engine.CreateObject("SceneManager"));
-  }
-  ~LottoTest() override { rusket::LarkDefines::SetSettings({}); }
-
   void Open(std::int64_t coins, int heroLevel = 1) {
     Begin({.heroLevel = heroLevel, .coin = coins});
     EventManager::Broadcast(rusket::GameManagerKeys::EVENT::POPUP_OPEN,

@@ -12,6 +12,7 @@
 #include "core/EventManager.h"
 #include "core/GlobalOption.h"
 #include "engine/GameObject.h"
+#include "platform/LarkDefines.h"
 #include "scenes/GameScene.h"
 #include "scenes/PlatformServices.h"
 #include "scenes/SceneManager.h"
@@ -29,6 +30,8 @@ class GameSceneTest : public GameEngineTest<5> {
  protected:
   GameSceneTest() {
     rusket::EventManager::Clear();
+    // Whatever an earlier test in this process set, the services start from the build's settings.
+    rusket::LarkDefines::ResetSettings();
     // Made before the scene, as the program does, so every label finds its key.
     texts = &engine.CreateObject("GlobalOption").AddComponent<rusket::GlobalOption>();
     texts->selectLanguage = rusket::GlobalOption::Language::English;

@@ -13,6 +13,7 @@
 #include "engine/Saturate.h"
 #include "state/SaveData.h"
 #include "state/SaveDocument.h"
+#include "state/SaveRepair.h"
 
 #ifndef RUSKET_VERSION
 #define RUSKET_VERSION "0"
@@ -270,6 +271,15 @@ void UserData::LoadAll() {
 void UserData::Load() {
   SaveStore store(Prefs());
   SaveStore::Loaded loaded = store.Read();
+  bool mended = false;
+  if (loaded.data) {
+    if (const std::vector<std::string> what = SaveRepair::Mend(*loaded.data); !what.empty()) {
+      std::string line = "the save held values the game cannot hold; mended";
+      for (std::size_t i = 0; i < what.size(); ++i) line += (i == 0 ? ": " : ", ") + what[i];
+      loaded.result.problems.push_back(std::move(line));
+      mended = true;
+    }
+  }
   for (const std::string& problem : loaded.result.problems)
     std::fprintf(stderr, "rusket: %s\n", problem.c_str());
   ResetData();
@@ -282,6 +292,9 @@ void UserData::Load() {
   loaded.data->CopyTo(*this);
   clientVersion = ApplicationVersion();
   lastLoad_ = std::move(loaded.result);
+  // The mended record becomes the current document at once; the one it came from stays as the
+  // previous generation.
+  if (mended) Save(true);
 }
 
 UserData::SaveBatch::~SaveBatch() {

@@ -120,6 +120,35 @@ TEST_F(SaveLoadTest, OlderDocumentsMergeOverFreshLists) {
          EXPECT_EQ(r.costumeList[0]->ID, 3);  // the saved entry first, missing ones after
          EXPECT_TRUE(r.costumeList[0]->isEquip);
        }},
+      {"values the game cannot hold are mended, in one message",
+       R"({"ruby":-5,"coin":"-9223372036854775808","contract":-1,
+           "buffList":[{"ID":3,"skilltime":3.4e38},{"ID":3},{"ID":7},{"ID":-1},{"ID":100}],
+           "skillList":[{"ID":1,"level":2147483647}],"allyList":[{"ID":2,"level":-4}],
+           "costumeList":[{"ID":2},{"ID":2,"isBuy":true},{"ID":999}],"buildList":[{"ID":9,"level":-3}],
+           "statistics":{"LastSave":1e300,"StartTime":-1,"TotalGetRuby":-1,"TopLevel":0}})",
+       [](const UserData& r) {
+         EXPECT_EQ(r.ruby, 0);
+         EXPECT_EQ(r.coin, 0);
+         EXPECT_EQ(r.contract, 0);
+         ASSERT_EQ(r.buffList.size(), 2u);  // one per kind, unknown kinds dropped
+         EXPECT_EQ(r.buffList[0]->ID, 3);
+         EXPECT_EQ(r.buffList[0]->skilltime(), 1e9f);
+         EXPECT_EQ(r.buffList[1]->ID, 100);
+         EXPECT_EQ(r.level(), rusket::BalanceManager::GetSkillLevelCount(rusket::BalanceManager::Skill_Key::Skill1));
+         EXPECT_EQ(r.allyList[1]->level, 0);
+         EXPECT_EQ(r.costumeList.size(), 10u);
+         EXPECT_FALSE(r.costumeList[0]->isBuy);  // the first of a repeated entry stays
+         EXPECT_EQ(r.GetBuildLevel(9), 0);
+         EXPECT_EQ(r.statistics.LastSave, rktest::kNoon);  // the mended record is saved at once
+         EXPECT_EQ(r.statistics.StartTime, 0.0);
+         EXPECT_EQ(r.statistics.TotalGetRuby, 0);
+         EXPECT_EQ(r.statistics.TopLevel, 1);
+         ASSERT_EQ(r.LastLoad().problems.size(), 1u);
+         const std::string& line = r.LastLoad().problems[0];
+         for (const char* named : {"ruby", "coin", "buffList (3 entries dropped)", "buffList skilltime",
+                                   "skillList level", "costumeList (2 entries dropped)", "statistics.LastSave"})
+           EXPECT_NE(line.find(named), std::string::npos) << named << " in " << line;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,7 +273,7 @@ TEST_F(SaveLoadTest, MidGameRecordRoundTrips) {
   record.skillList[1]->remainTime = 1.0f / 3.0f;
   rusket::Append(record.albumList, rusket::Album{20, true, false});
   record.achievement[5]->isComplete = true;
-  record.statistics.CoinPerSec = -9007199254740993;
+  record.statistics.CoinPerSec = 9007199254740995;
   record.statistics.TotalPlayTime = 0.1 + 0.2;
   record.Save(true);
   const std::string first = record.GetSaveData();
@@ -258,7 +287,7 @@ TEST_F(SaveLoadTest, MidGameRecordRoundTrips) {
   EXPECT_EQ(copy.TotalCoin, record.TotalCoin);
   EXPECT_EQ(copy.allyList[2]->poisonTime, 0.1f);
   EXPECT_EQ(copy.skillList[1]->remainTime, 1.0f / 3.0f);
-  EXPECT_EQ(copy.statistics.CoinPerSec, -9007199254740993);
+  EXPECT_EQ(copy.statistics.CoinPerSec, 9007199254740995);
   EXPECT_EQ(copy.statistics.TotalPlayTime, 0.1 + 0.2);
   EXPECT_TRUE(copy.achievement[5]->isComplete);
   copy.Save(false);

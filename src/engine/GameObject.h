@@ -28,6 +28,8 @@ class GameObject final : public Object {
   Engine& GetEngine() const { return engine_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  /// Renames in place, reusing the name's storage (a recycled row renamed every scroll step).
+  void Rename(std::string_view name) { name_.assign(name); }
   /// Slash-separated names from the root, e.g. "SceneGame/BotUI/tg_ally".
   std::string Path() const;
 

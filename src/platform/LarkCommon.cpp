@@ -99,9 +99,13 @@ void LarkCommon::PostFacebook(float x, float y, float width, float height,
   if (!Bridge().IsFacebookInstalled()) return;
   facebookPostResult = std::move(callback);
   // No Facebook app on a desktop; a bridge that has one shares the rectangle like the share sheet.
+  // The result is told once the picture was really taken and handed over.
+  rk::Weak<LarkCommon> self(this);
   ShareScreen({static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)},
-              {});
-  if (auto result = std::exchange(facebookPostResult, nullptr)) result(true);
+              {}, [self](bool posted) {
+                if (LarkCommon* common = self.Get())
+                  if (auto result = std::exchange(common->facebookPostResult, nullptr)) result(posted);
+              });
 }
 
 void LarkCommon::SharePhoto(rk::Image picture, std::string msg) {
@@ -110,7 +114,11 @@ void LarkCommon::SharePhoto(rk::Image picture, std::string msg) {
 }
 
 void LarkCommon::ShareScreen(ScreenRect rect, std::string msg) {
-  StartRoutine(ShareScreenAfterFrame(rect, std::move(msg)));
+  StartRoutine(ShareScreenAfterFrame(rect, std::move(msg), nullptr));
+}
+
+void LarkCommon::ShareScreen(ScreenRect rect, std::string msg, std::function<void(bool)> done) {
+  StartRoutine(ShareScreenAfterFrame(rect, std::move(msg), std::move(done)));
 }
 
 rk::Routine LarkCommon::ShareAfterFrame(rk::Image picture, std::string msg) {
@@ -119,13 +127,24 @@ rk::Routine LarkCommon::ShareAfterFrame(rk::Image picture, std::string msg) {
   Bridge().SharePicture(picture, Defines::GetLocalization(Defines::CSV::Title_Title), msg);
 }
 
-rk::Routine LarkCommon::ShareScreenAfterFrame(ScreenRect rect, std::string msg) {
+rk::Routine LarkCommon::ShareScreenAfterFrame(ScreenRect rect, std::string msg,
+                                              std::function<void(bool)> done) {
   Lark_Scene* scene = Lark_Scene::Instance();
   if (scene) scene->isTouch(false);
   co_await rk::NextFrame{};
   std::optional<rk::Image> picture = Bridge().Capture(rect);
   if (scene = Lark_Scene::Instance(); scene) scene->isTouch(true);
-  if (picture) SharePhoto(std::move(*picture), std::move(msg));
+  if (!done) {
+    if (picture) SharePhoto(std::move(*picture), std::move(msg));
+    co_return;
+  }
+  // The frame was drawn already: the picture goes to the share sheet now, and the caller hears how.
+  bool shared = false;
+  if (picture && !picture->Empty()) {
+    Bridge().RequestPermission(kWriteStorage);
+    shared = Bridge().SharePicture(*picture, Defines::GetLocalization(Defines::CSV::Title_Title), msg);
+  }
+  done(shared);
 }
 
 std::string LarkCommon::MailSubject() {

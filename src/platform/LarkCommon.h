@@ -56,6 +56,8 @@ class LarkCommon : public rk::Component {
   void SharePhoto(rk::Image picture, std::string msg);
   /// Shares a screen rectangle (pixels, origin bottom-left) with a message.
   void ShareScreen(ScreenRect rect, std::string msg);
+  /// The same; `done` learns, after the frame is drawn, whether the picture was taken and shared.
+  void ShareScreen(ScreenRect rect, std::string msg, std::function<void(bool)> done);
 
   /// The support mail with the subject and body below; false when no address is set or the
   /// desktop could not open it.
@@ -79,7 +81,7 @@ class LarkCommon : public rk::Component {
 
  private:
   rk::Routine ShareAfterFrame(rk::Image picture, std::string msg);
-  rk::Routine ShareScreenAfterFrame(ScreenRect rect, std::string msg);
+  rk::Routine ShareScreenAfterFrame(ScreenRect rect, std::string msg, std::function<void(bool)> done);
 
   std::unique_ptr<DeviceBridge> bridge_;
 };

@@ -6,6 +6,8 @@
 #include "buildings/MenuStage.h"
 #include "buildings/PopupBuildGet.h"
 #include "collections/PopupAchievement.h"
+#include "collections/PopupAlbum.h"
+#include "collections/PopupAlbumNews.h"
 #include "core/GamePosController.h"
 #include "data/BalanceManager.h"
 #include "engine/Camera.h"
@@ -21,6 +23,7 @@
 #include "options/PopupIntro.h"
 #include "options/PopupVideo.h"
 #include "play/Buff.h"
+#include "scenes/AlbumPopups.h"
 #include "scenes/AllyList.h"
 #include "scenes/BossPopup.h"
 #include "scenes/BottomBar.h"
@@ -160,6 +163,8 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   PopupRebirthNotice& rebirthNotice = BuildPopupRebirthNotice(popups, layers::kRebirthNoticePopup);
   PopupRebirthReward& rebirthReward = BuildPopupRebirthReward(popups, layers::kRebirthRewardPopup);
   Rebirth& rebirth = BuildRebirthAnimation(root, layers::kRebirthAnimation);
+  PopupAlbum& album = BuildPopupAlbum(popups, layers::kAlbumPopup);
+  PopupAlbumNews& news = BuildPopupAlbumNews(popups, layers::kAlbumNewsPopup);
   rk::GameObject& wall = BuildWall(root);
 
   manager.topUI = &top;
@@ -178,6 +183,8 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   manager.SetPopup(GameManager::POPUP_LIST::REBIRTH_NOTICE, rebirthNotice);
   manager.SetPopup(GameManager::POPUP_LIST::REBIRTH_REWARD, rebirthReward);
   manager.rebirth = &rebirth.GetGameObject();
+  manager.SetPopup(GameManager::POPUP_LIST::ALBUM, album);
+  manager.SetPopup(GameManager::POPUP_LIST::ALBUM_NEWS, news);
   return playField;
 }
 

@@ -259,6 +259,7 @@ void GameManager::Update() {
       !(wallObject && wallObject->ActiveInHierarchy()) && !(notice && notice->isActive()) &&
       !OpenPopupList.Empty() && rk::UISystem::Of(GetEngine()).TakeBack())
     CloseLastPopup();
+  ShowPendingNews();
 
   // Banner margin: the bottom bar sits on top of the banner.
   if (bannerOffset_ != LarkDefines::banner_height) {

@@ -8,6 +8,7 @@
 // The class-wide status flags and CheckReady() gate the background timers (allies, events).
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -104,13 +105,16 @@ class GameManager : public rk::Component, public GameManagerKeys {
   void CheckAlbumNews(AlbumBase::KIND kind);
   void OpenAlbumNews(AlbumBase::KIND kind, bool isEvent);
   void BuildGet(int ID);
+  /// Opens the oldest page collected while another page's news was on screen, once it has closed.
+  void ShowPendingNews();
   /// The album page of a building: BUILD2..BUILD16 for IDs 2 to 16, else BUILD1.
   static AlbumBase::KIND BuildAlbumKind(int ID);
 
  private:
   void AddAchievementListeners();
   rk::Routine StartGame();
-  int bannerOffset_ = 0;  // the banner height the bottom bar was last raised by, in pixels
+  std::deque<AlbumBase::KIND> pendingNews_;  // new pages waiting for the news on screen
+  int bannerOffset_ = 0;                     // the banner height the bottom bar was last raised by, in pixels
 };
 
 }  // namespace rusket

@@ -12,6 +12,7 @@
 #include "buildings/BuildListController.h"
 #include "buildings/CostumeListController.h"
 #include "buildings/FieldListController.h"
+#include "collections/PopupAlbumNews.h"
 #include "core/EventManager.h"
 #include "platform/Lark_Platform.h"
 #include "play/CoinController.h"
@@ -54,9 +55,10 @@ const AlbumBase* FindAlbumBase(AlbumBase::KIND kind) {
   return it == list.end() ? nullptr : &*it;
 }
 
-// The album news popup takes its page right after it opened (PopupAlbumNews::SetData); until that
-// popup exists an opened news popup shows whatever it was built with.
-void ShowAlbumPage(APopup& /*news*/, const AlbumBase& /*page*/, bool /*isEvent*/) {}
+// The album news popup takes its page right after it opened.
+void ShowAlbumPage(APopup& news, const AlbumBase& page, bool isEvent) {
+  if (auto* paper = dynamic_cast<PopupAlbumNews*>(&news)) paper->SetData(page, isEvent);
+}
 
 }  // namespace
 
@@ -146,6 +148,20 @@ void GameManager::CheckAlbumNews(AlbumBase::KIND kind) {
   const int ID = static_cast<int>(kind);
   if (std::any_of(albums.begin(), albums.end(), [ID](const auto& a) { return a->ID == ID; })) return;
   Append(albums, Album{.ID = ID, .isComplete = true, .isReward = false});
+  OnSaveGame();
+  // One paper at a time: a page collected while another is on screen waits for it to close.
+  if (const APopup* news = popup(POPUP_LIST::ALBUM_NEWS); news != nullptr && news->isActive()) {
+    pendingNews_.push_back(kind);
+    return;
+  }
+  OpenAlbumNews(kind, true);
+}
+
+void GameManager::ShowPendingNews() {
+  const APopup* news = popup(POPUP_LIST::ALBUM_NEWS);
+  if (pendingNews_.empty() || news == nullptr || news->isActive()) return;
+  const AlbumBase::KIND kind = pendingNews_.front();
+  pendingNews_.pop_front();
   OpenAlbumNews(kind, true);
 }
 

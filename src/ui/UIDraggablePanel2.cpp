@@ -13,7 +13,8 @@ namespace rusket {
 
 namespace {
 
-constexpr std::string_view kRowName = "item index:";
+// Input scripts address objects by paths without spaces.
+constexpr std::string_view kRowName = "item_index_";
 
 }  // namespace
 

@@ -58,7 +58,7 @@ class RecyclingListTest : public UiTest {
       if (target == nullptr || !target->ActiveSelf()) continue;
       shown.insert(item->Index);
       EXPECT_EQ(target->GetComponent<rk::Label>()->Text(), std::to_string(item->Index));
-      EXPECT_EQ(target->Name(), "item index:" + std::to_string(item->Index));
+      EXPECT_EQ(target->Name(), "item_index_" + std::to_string(item->Index));
     }
     return shown;
   }

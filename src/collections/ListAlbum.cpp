@@ -32,7 +32,7 @@ void ListAlbum::SetData(const AlbumBase& base, const Album* page) {
   space->SetActive(false);
   if (!held) return;
 
-  tex_bg->SetSpriteName("Album/" + base.bgName);
+  tex_bg->SetSpriteName(PopupAlbumNews::PictureOf(base));
   tex_bg->MakePixelPerfect();
   tex_bg->GetGameObject().SetLocalScale({kPictureScale, kPictureScale, 1.f});
   switch (PopupAlbumNews::ExtraOf(base.ID)) {

@@ -43,6 +43,11 @@ PopupAlbumNews::Extra PopupAlbumNews::ExtraOf(int pageID) {
   return Extra::None;
 }
 
+std::string PopupAlbumNews::PictureOf(const AlbumBase& page) {
+  static constexpr std::string_view kFolder = "Album/";
+  return std::string(kFolder) + page.bgName;
+}
+
 Album* PopupAlbumNews::data() const {
   for (const auto& album : UserData::Instance().albumList)
     if (album->ID == pageID_ && pageID_ != 0) return album.get();
@@ -88,7 +93,7 @@ void PopupAlbumNews::SetData(const AlbumBase& page, bool event) {
   anim->Sample();
 
   lb_no->SetText(Format("No. {0}", page.index));
-  tex_image->SetSpriteName("Album/" + page.bgName);
+  tex_image->SetSpriteName(PictureOf(page));
   tex_image->MakePixelPerfect();
 
   spr_build->GetGameObject().SetActive(false);

@@ -77,6 +77,8 @@ class PopupAlbumNews : public APopup, public PopupAlbumNewsKeys {
   /// The picture extras a page shows, by page ID.
   enum class Extra { None, Building, Visitor, Combo };
   static Extra ExtraOf(int pageID);
+  /// The sprite of a page's picture: its bgName in the "Album/" folder.
+  static std::string PictureOf(const AlbumBase& page);
 
  private:
   void OnAnimationString(const std::string& name);

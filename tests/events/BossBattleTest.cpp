@@ -107,6 +107,7 @@ TEST_F(BossBattleTest, TheLastTapInTheLastFrameWins) {
   EXPECT_TRUE(Battle().goSuccess->ActiveSelf());
   EXPECT_FALSE(Battle().goFail->ActiveSelf());
   SettleResult();
+  DismissNews();  // the boss's page
 
   EXPECT_FALSE(BattleShown());
   EXPECT_TRUE(Record(2).isClear);

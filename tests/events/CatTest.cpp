@@ -103,6 +103,7 @@ TEST_F(CatTest, ALeavingCatFreesItsSeatForTheNextOne) {
   Catch(1, 3);
   Seconds(15.f);
   Catch(1, 2);
+  DismissNews();  // five cats make the news, which holds their clocks while it shows
   EXPECT_EQ(Seats(), (std::set<int>{0, 1, 2, 3, 4}));
   Seconds(15.1f);  // the first three leave
   EXPECT_EQ(Seats(), (std::set<int>{3, 4}));

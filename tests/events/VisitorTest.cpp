@@ -62,6 +62,7 @@ TEST_P(ThiefTest, TakesOnePercentFiveTimesASecondAndACatchPaysItAllBack) {
     carried = thief.totalGold;
     Tap(KIND::THIEF);
   }
+  DismissNews();  // the thief's page holds the game, and his payback, while it shows
   const std::int64_t beforePay = user.coin;
   Seconds(3.f);  // the reward flies to the counter
   EXPECT_EQ(user.coin, beforePay + carried);

@@ -12,6 +12,7 @@
 #include "core/EventManager.h"
 #include "core/GlobalOption.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "platform/LarkDefines.h"
 #include "scenes/GameScene.h"
 #include "scenes/PlatformServices.h"
@@ -54,6 +55,15 @@ class GameSceneTest : public GameEngineTest<5> {
     rusket::BuildGameScene(scene);
     Step(3);
     backend.NullSound().ClearEffects();
+  }
+
+  /// Closes the newspaper of a page just collected, if one is on screen, and lets it fly into the
+  /// album: until then a new page holds the game.
+  void DismissNews() {
+    rk::GameObject* close = engine.Find("//PopupAlbumNews/paper/btn_close");
+    if (close == nullptr) return;
+    close->GetComponent<rk::Button>()->OnClick();
+    Step(60);
   }
 
   /// The stored save document's text.

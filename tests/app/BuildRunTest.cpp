@@ -19,7 +19,8 @@ std::string Draw(double at) {
 }
 
 TEST_F(ProgramRunTest, ContractsBuyBuildingsAndAReadyOneOnTheHomeMapPays) {
-  // Building 12 (100,000 coins a level) is ready 6 s after the game starts, about 8 s in.
+  // Building 12 (100,000 coins a level) is ready 6 s after the game starts, about 8 s in. The
+  // player holds every building's album page, so no newspaper holds the game after a draw.
   Rusket({"--import-save", std::string(RUSKET_SCRIPTS) + "/buildings_player.json"});
   // The belt stops once the home map shows (3 s), before it pays anything.
   PlayText(14.0, "3 click //BotUI/tg_build\n" + Draw(3.5) + Draw(5.0) + Draw(6.5) +

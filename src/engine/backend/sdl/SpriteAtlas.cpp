@@ -25,6 +25,32 @@ Texture Upload(SDL_Renderer* renderer, const Image& img) {
   return texture;
 }
 
+// Paints every recipe of `recipes` on all cores (up to eight), largest first so that no core is
+// left with a big one at the end. Glyph rendering itself takes turns on the font.
+std::vector<Image> PaintAll(const std::vector<const SpriteRecipe*>& recipes, EmojiSource* emoji) {
+  std::vector<std::size_t> work(recipes.size());
+  std::iota(work.begin(), work.end(), 0);
+  std::stable_sort(work.begin(), work.end(), [&](std::size_t a, std::size_t b) {
+    return recipes[a]->width * recipes[a]->height > recipes[b]->width * recipes[b]->height;
+  });
+  std::vector<Image> painted(recipes.size());
+  std::atomic<std::size_t> next{0};
+  std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  for (auto& w : workers)
+    w = std::jthread([&] {
+      for (std::size_t k = next++; k < work.size(); k = next++)
+        painted[work[k]] = PaintSprite(*recipes[work[k]], emoji);
+    });
+  workers.clear();  // joined
+  return painted;
+}
+
+Image WhiteImage() {
+  Image white(4, 4);
+  std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
+  return white;
+}
+
 }  // namespace
 
 Image ToImage(SDL_Surface* surface) {
@@ -64,45 +90,27 @@ Image TtfEmoji::Render(std::string_view glyph, int pixels) {
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiSource* emoji)
     : renderer_(renderer), emoji_(emoji) {
-  struct Item {
-    std::string name;
-    Image image;
-    int slice;
-  };
-  std::vector<Item> items;
-  items.reserve(catalogue.Recipes().size() + 2);
-  Image white(4, 4);
-  std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
-  items.push_back({kWhite, std::move(white), 0});
-  items.push_back({kPlaceholder, PlaceholderImage(32, 32), 0});
-  // Painting is pure pixel work: spread it over the cores, largest pictures first so that no
-  // core is left with a big one at the end. (Glyph rendering itself takes turns on the font.)
   // Large pictures (backgrounds, album pages, big panels) get a texture of their own, painted
   // the first time they are drawn: start-up and memory pay only for what is shown.
-  std::vector<SpriteRecipe> recipes;
   for (const SpriteRecipe& r : catalogue.Recipes()) {
     if (r.width * r.height > kLargeArea)
       lazy_.push_back(r);
     else
-      recipes.push_back(r);
+      recipes_.push_back(r);
   }
-  std::vector<std::size_t> work(recipes.size());
-  std::iota(work.begin(), work.end(), 0);
-  std::stable_sort(work.begin(), work.end(), [&](std::size_t a, std::size_t b) {
-    return recipes[a].width * recipes[a].height > recipes[b].width * recipes[b].height;
-  });
-  std::vector<Image> painted(recipes.size());
-  {
-    std::atomic<std::size_t> next{0};
-    std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    for (auto& w : workers)
-      w = std::jthread([&] {
-        for (std::size_t k = next++; k < work.size(); k = next++)
-          painted[work[k]] = PaintSprite(recipes[work[k]], emoji);
-      });
-  }
-  for (std::size_t i = 0; i < recipes.size(); ++i)
-    items.push_back({recipes[i].name, std::move(painted[i]), recipes[i].slice});
+  std::vector<const SpriteRecipe*> toPaint;
+  for (const SpriteRecipe& r : recipes_) toPaint.push_back(&r);
+  struct Item {
+    int recipe;
+    Image image;
+  };
+  std::vector<Item> items;
+  items.reserve(recipes_.size() + 2);
+  items.push_back({kWhiteRecipe, WhiteImage()});
+  items.push_back({kPlaceholderRecipe, PlaceholderImage(32, 32)});
+  std::vector<Image> painted = PaintAll(toPaint, emoji);
+  for (std::size_t i = 0; i < painted.size(); ++i)
+    items.push_back({static_cast<int>(i), std::move(painted[i])});
 
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
@@ -116,44 +124,72 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const SpriteCatalogue& catalogu
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return items[a].image.height > items[b].image.height;
   });
+  std::vector<Image> pages;
   int x = 0, y = 0, shelf = 0;
   for (const std::size_t i : order) {
     Item& item = items[i];
     const int w = std::min(item.image.width, pageSize - 2 * kPad);
     const int h = std::min(item.image.height, pageSize - 2 * kPad);
-    if (images_.empty() || x + w + 2 * kPad > pageSize) {
+    if (pages.empty() || x + w + 2 * kPad > pageSize) {
       x = 0;
       y += shelf;
       shelf = 0;
     }
-    if (images_.empty() || y + h + 2 * kPad > pageSize) {
-      images_.emplace_back(pageSize, pageSize);
+    if (pages.empty() || y + h + 2 * kPad > pageSize) {
+      pages.emplace_back(pageSize, pageSize);
+      layouts_.push_back({pageSize, pageSize, {}});
       x = y = shelf = 0;
     }
-    Image& page = images_.back();
+    Image& page = pages.back();
     for (int j = 0; j < h; ++j) std::copy_n(item.image.At(0, j), w * 4, page.At(x + kPad, y + kPad + j));
     item.image = {};  // copied: let it go now, so painting does not hold the atlas twice
-    sprites_[item.name] = {static_cast<int>(images_.size() - 1), SDL_Rect{x + kPad, y + kPad, w, h},
-                           item.slice};
+    const SDL_Rect rect{x + kPad, y + kPad, w, h};
+    layouts_.back().sprites.push_back({item.recipe, rect});
+    const std::string& name = item.recipe == kWhiteRecipe         ? std::string(kWhite)
+                              : item.recipe == kPlaceholderRecipe ? std::string(kPlaceholder)
+                                                                  : recipes_[item.recipe].name;
+    const int slice = item.recipe >= 0 ? recipes_[item.recipe].slice : 0;
+    sprites_[name] = {static_cast<int>(pages.size() - 1), rect, slice};
     x += w + 2 * kPad;
     shelf = std::max(shelf, h + 2 * kPad);
   }
   // Trim the last page to what it uses, so a small catalogue does not cost a full page.
-  if (!images_.empty()) {
-    Image& last = images_.back();
+  if (!pages.empty()) {
+    Image& last = pages.back();
     const int used = std::min(pageSize, y + shelf);
     if (used < last.height) {
       last.height = std::max(used, 1);
       last.rgba.resize(static_cast<std::size_t>(last.width) * static_cast<std::size_t>(last.height) * 4);
+      layouts_.back().height = last.height;
     }
   }
-  for (const Image& img : images_) pages_.push_back(Upload(renderer_, img));
+  for (Image& img : pages) {
+    pages_.push_back(Upload(renderer_, img));
+    img = {};  // the texture holds it now
+  }
   atlasPages_ = pages_.size();
   for (const SpriteRecipe& r : lazy_) {
     sprites_[r.name] = {static_cast<int>(pages_.size()), SDL_Rect{0, 0, r.width, r.height}, r.slice};
     pages_.emplace_back();
   }
   greyPages_.resize(pages_.size());
+}
+
+Image SpriteAtlas::PaintPage(const PageLayout& layout) const {
+  std::vector<const SpriteRecipe*> toPaint;
+  for (const Placed& p : layout.sprites)
+    if (p.recipe >= 0) toPaint.push_back(&recipes_[p.recipe]);
+  std::vector<Image> painted = PaintAll(toPaint, emoji_);
+  Image page(layout.width, layout.height);
+  std::size_t next = 0;
+  for (const Placed& p : layout.sprites) {
+    const Image image = p.recipe == kWhiteRecipe         ? WhiteImage()
+                        : p.recipe == kPlaceholderRecipe ? PlaceholderImage(32, 32)
+                                                         : std::move(painted[next++]);
+    const int w = std::min(image.width, p.rect.w), h = std::min(image.height, p.rect.h);
+    for (int j = 0; j < h; ++j) std::copy_n(image.At(0, j), w * 4, page.At(p.rect.x, p.rect.y + j));
+  }
+  return page;
 }
 
 const SpriteAtlas::Sprite& SpriteAtlas::Find(std::string_view name) {
@@ -171,7 +207,7 @@ SDL_Texture* SpriteAtlas::Page(int page, bool grey) {
   Texture& texture = grey ? greyPages_[i] : pages_[i];
   if (texture) return texture.get();
   if (i < atlasPages_) {
-    texture = Upload(renderer_, Greyscale(images_[i]));
+    texture = Upload(renderer_, Greyscale(PaintPage(layouts_[i])));
   } else {
     const Image painted = PaintSprite(lazy_[i - atlasPages_], emoji_);
     texture = Upload(renderer_, grey ? Greyscale(painted) : painted);

@@ -1,7 +1,8 @@
 #pragma once
 // Every sprite of the catalogue painted once and packed into atlas textures for one renderer:
 // small ones at start, large ones when first drawn. Grey pages (the desaturated look) are made
-// the first time they are asked for.
+// the first time they are asked for, by painting that page's sprites again: the painted pages
+// are not kept beside their textures.
 
 #include <memory>
 #include <mutex>
@@ -58,9 +59,24 @@ class SpriteAtlas {
   static constexpr const char* kWhite = "\x1fwhite";
   static constexpr const char* kPlaceholder = "\x1fplaceholder";
 
+  /// Where one sprite sits on an atlas page, and how to paint it again.
+  struct Placed {
+    int recipe;  // into recipes_; kWhiteRecipe and kPlaceholderRecipe for the two built-in ones
+    SDL_Rect rect;
+  };
+  struct PageLayout {
+    int width = 0, height = 0;
+    std::vector<Placed> sprites;
+  };
+  static constexpr int kWhiteRecipe = -1;
+  static constexpr int kPlaceholderRecipe = -2;
+  /// The atlas page as it was painted at start.
+  Image PaintPage(const PageLayout& layout) const;
+
   SDL_Renderer* renderer_;
   EmojiSource* emoji_;
-  std::vector<Image> images_;  // the atlas pages, kept to make grey pages on demand
+  std::vector<SpriteRecipe> recipes_;  // the atlas sprites' recipes
+  std::vector<PageLayout> layouts_;    // one per atlas page
   std::size_t atlasPages_ = 0;
   std::vector<SpriteRecipe> lazy_;  // one texture each, after the atlas pages
   std::vector<Texture> pages_;

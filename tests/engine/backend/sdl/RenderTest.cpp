@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Pixels.h"
 #include "SdlSuite.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -105,6 +105,26 @@ TEST_F(RenderTest, GreyLookIsDesaturated) {
   EXPECT_GT(p.r, 40);
   EXPECT_EQ(p.r, p.g);
   EXPECT_EQ(p.g, p.b);
+}
+
+TEST_F(RenderTest, TheGreyLookIsEachSpritesOwnPixelsDesaturated) {
+  // Grey pages are painted again when first asked for: every sprite must land where it was.
+  struct Case {
+    const char* sprite;
+    int x, y;  // a pixel of the 200 x 200 quad at the centre
+  };
+  for (const Case& c :
+       {Case{"red", 360, 640}, Case{"frame", 263, 640}, Case{"frame", 360, 640}, Case{"dot", 360, 640}}) {
+    frame_.Clear();
+    rk::DrawQuad& q = RedQuad();
+    q.sprite = c.sprite;
+    const auto colour = PixelAt(Draw(), c.x, c.y);
+    q.grey = true;
+    const auto grey = PixelAt(Draw(), c.x, c.y);
+    EXPECT_NEAR(grey.r, 0.299 * colour.r + 0.587 * colour.g + 0.114 * colour.b, 2.0)
+        << c.sprite << " " << c.x;
+    EXPECT_EQ(grey.r, grey.b) << c.sprite;
+  }
 }
 
 TEST_F(RenderTest, NineSliceKeepsTheBorderThickness) {

@@ -91,6 +91,9 @@ std::string HelpText() {
       "  --import-save FILE          store FILE as the save document and exit (checked first)\n"
       "  --report                    at exit print one JSON object with frame times and the\n"
       "                              seconds from launch to the first frame and to the game screen\n"
+      "  --headless --bot NAME       a simulated player plays: casual, active or idle; with\n"
+      "    [--days D] [--seconds S]  --report, its milestones and income samples. It plays D\n"
+      "                              calendar days (default 1) in sessions, or S seconds of play\n"
       "\n"
       "A bad option prints one usage line and exits with code 2. Without a display, run the\n"
       "window under xvfb-run, or headless with --screenshot to see a frame.\n";
@@ -109,7 +112,8 @@ std::string NoDisplayAdvice(const std::string& program) {
 
 const char* UsageLine() {
   return "usage: rusket [-h | --help] [--headless --seconds S] [--seed N] [--data-dir DIR] [--lang NAME] "
-         "[--replay FILE] [--screenshot FILE --at S] [--export-save] [--import-save FILE] [--report]";
+         "[--replay FILE] [--screenshot FILE --at S] [--export-save] [--import-save FILE] [--report] "
+         "[--bot NAME [--days D]]";
 }
 
 std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args) {
@@ -149,6 +153,8 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
          return std::nullopt;
        }},
       {"--replay", text(o.replayFile)},
+      {"--bot", text(o.bot)},
+      {"--days", seconds(o.days)},
       {"--screenshot", text(o.screenshotFile)},
       {"--import-save", text(o.importSaveFile)},
   };
@@ -173,7 +179,9 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
     if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return UsageError{a + " needs a value"};
     if (auto err = v->second(args[++i])) return UsageError{a + ": " + *err};
   }
-  if (o.headless && !o.seconds) return UsageError{"--headless needs --seconds S"};
+  if (!o.bot.empty() && !o.headless) return UsageError{"--bot is for --headless runs"};
+  if (o.days && o.bot.empty()) return UsageError{"--days is for --bot runs"};
+  if (o.headless && !o.seconds && o.bot.empty()) return UsageError{"--headless needs --seconds S"};
   if (o.seconds && !o.headless) return UsageError{"--seconds is for --headless runs"};
   if (!o.screenshotFile.empty() && !o.screenshotAt) return UsageError{"--screenshot needs --at S"};
   if (o.screenshotAt && o.screenshotFile.empty()) return UsageError{"--at needs --screenshot FILE"};

@@ -21,7 +21,9 @@ struct Options {
   bool exportSave = false;
   std::string importSaveFile;
   bool report = false;
-  bool help = false;  // -h or --help: print HelpText() and exit
+  std::string bot;             // --bot NAME: a simulated player plays (headless)
+  std::optional<double> days;  // calendar days the bot plays
+  bool help = false;           // -h or --help: print HelpText() and exit
 };
 
 struct UsageError {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "BotRun.h"
 #include "Report.h"
 #include "SaveCommands.h"
 #include "engine/Engine.h"
@@ -209,6 +210,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
   StartupTimes startup(launched);
   if (options.exportSave) return ExportSave(options);
   if (!options.importSaveFile.empty()) return ImportSave(options);
+  if (!options.bot.empty()) return RunBot(options);
   std::optional<rk::InputScript> replay;
   if (!options.replayFile.empty() && !(replay = LoadReplay(options.replayFile))) return 1;
   if (options.headless) return RunHeadless(options, std::move(replay), startup);

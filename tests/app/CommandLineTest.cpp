@@ -54,6 +54,8 @@ TEST(CommandLineTest, AWrongOrMissingValueSaysWhat) {
       {{"--lang", "--data-dir", "x"}, "--lang needs a value"},
       {{"--lang"}, "--lang needs a value"},
       {{"--replay", "--report"}, "--replay needs a value"},
+      {{"--bot", "casual"}, "--bot is for --headless runs"},
+      {{"--headless", "--seconds", "1", "--days", "2"}, "--days is for --bot runs"},
   };
   for (const Case& c : cases) EXPECT_NE(ErrorOf(c.args).find(c.says), std::string::npos) << ErrorOf(c.args);
   EXPECT_NE(ErrorOf({"--lang", "klingon"}).find("Turkish)"), std::string::npos) << "every name is listed";

@@ -27,6 +27,9 @@ struct ScriptCommand {
   Kind kind = Kind::Tap;
   std::string argument;  // path, text
   double seconds = 0.0;  // for Clock
+  /// A click that lands where the button is gone (or off) presses nothing, as a late finger does,
+  /// instead of stopping the run. Only queued commands set it; a script's clicks must land.
+  bool mayMiss = false;
   int line = 0;
 };
 
@@ -41,6 +44,8 @@ class InputScript {
  public:
   static std::variant<InputScript, ScriptError> Parse(std::string_view text);
   const std::vector<ScriptCommand>& Commands() const { return commands_; }
+  /// Adds a command after the others (a player deciding as it goes); its time is not checked.
+  void Append(ScriptCommand command) { commands_.push_back(std::move(command)); }
 
  private:
   std::vector<ScriptCommand> commands_;

@@ -24,6 +24,16 @@ void ScriptPlayer::Play(InputScript script) {
   engine_.SetInputSource([this](std::vector<InputEvent>& out) { Poll(out); });
 }
 
+void ScriptPlayer::Queue(ScriptCommand command) {
+  if (script_.Commands().empty() || next_ >= script_.Commands().size()) {
+    // Nothing left to play: start over, so a long run does not keep every command it ran.
+    script_ = InputScript{};
+    next_ = 0;
+    engine_.SetInputSource([this](std::vector<InputEvent>& out) { Poll(out); });
+  }
+  script_.Append(std::move(command));
+}
+
 void ScriptPlayer::SetTap(std::string path) {
   ClearTap();
   tapPath_ = std::move(path);
@@ -106,6 +116,7 @@ std::optional<std::string> ScriptPlayer::Run(const ScriptCommand& c, std::vector
     }
     case Kind::Click: {
       Collider* button = FindButton(c.argument, why);
+      if (!button && c.mayMiss) return std::nullopt;
       if (!button) return "click: " + why;
       ui.Click(*button);
       return std::nullopt;

@@ -33,6 +33,11 @@ class ScriptPlayer {
 
   /// Starts playing `script` from the next frame on.
   void Play(InputScript script);
+  /// Adds one command to what is playing (or starts playing it): run in the input step of the
+  /// first frame at or after its time, or of the next frame when that time has passed.
+  void Queue(ScriptCommand command);
+  /// Commands queued or scripted that have not run yet.
+  std::size_t Pending() const { return script_.Commands().size() - next_; }
   /// What `tap` presses: the button at a path...
   void SetTap(std::string path);
   /// ...or a callback, valid while `owner` lives (a scene component).

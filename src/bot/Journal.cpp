@@ -1,0 +1,74 @@
+#include "bot/Journal.h"
+
+#include <algorithm>
+#include <array>
+
+#include "state/UserData.h"
+
+namespace rusket::bot {
+
+bool Journal::Reached(const std::string& name) const {
+  return std::any_of(milestones_.begin(), milestones_.end(),
+                     [&](const Milestone& m) { return m.name == name; });
+}
+
+void Journal::Note(const std::string& name, const Moment& now) {
+  if (!Reached(name)) milestones_.push_back({name, now});
+}
+
+void Journal::Look(const Moment& now) {
+  const UserData& user = UserData::Instance();
+  const int level = user.level();
+  if (std::any_of(user.allyList.begin(), user.allyList.end(), [](const auto& a) { return a->level > 0; }))
+    Note("first ally", now);
+  for (const int goal : std::array{10, 50, 100, 200})
+    if (level >= goal && user.rebirth == 0) Note("hero level " + std::to_string(goal), now);
+  for (const auto& field : user.fieldList)
+    if (field->isClear && field->ID > 1) Note("field " + std::to_string(field->ID) + " boss", now);
+  if (std::any_of(user.buildList.begin(), user.buildList.end(),
+                  [](const auto& b) { return b->ID > 0 && b->level > 0; }))
+    Note("first building", now);
+  for (const auto& costume : user.costumeList)
+    if (costume->isBuy) Note("costume " + std::to_string(costume->ID), now);
+  if (user.rebirth > 0 && !Reached("first rebirth")) {
+    Note("first rebirth", now);
+    rebirthLevel_ = lastLevel_;
+  }
+  // Payback: the new run back at the level the first rebirth was taken at.
+  if (rebirthLevel_ > 0 && user.rebirth == 1 && level >= rebirthLevel_) Note("first rebirth regained", now);
+  if (user.statistics.TotalLotto > 0) Note("first lotto", now);
+  if (std::any_of(user.allyList.begin(), user.allyList.end(), [](const auto& a) { return a->isSpace; }))
+    Note("first spaceship", now);
+  if (!user.achievement.empty() && std::all_of(user.achievement.begin(), user.achievement.end(),
+                                               [](const auto& a) { return a->isComplete; }))
+    Note("all missions", now);
+  lastLevel_ = level;
+
+  if (now.playSeconds + 1e-9 < nextSample_) return;
+  nextSample_ = now.playSeconds + kSampleSeconds;
+  // Income: coins earned over the play time since the last sample (welcome-back rewards included).
+  const double earned = user.TotalCoin.ToDouble();
+  if (earned < lastEarned_) lastEarned_ = 0.0;  // a reset record counts from zero
+  const double played = now.playSeconds - lastSample_.playSeconds;
+  const double income = played > 0.0 ? (earned - lastEarned_) / played : 0.0;
+  lastEarned_ = earned;
+  lastSample_ = now;
+  samples_.push_back({{"playSeconds", now.playSeconds},
+                      {"daySeconds", now.daySeconds},
+                      {"coinsPerSecond", income},
+                      {"coinsEarned", earned},
+                      {"heroLevel", level},
+                      {"rebirths", user.rebirth},
+                      {"coins", user.coin},
+                      {"rubies", user.ruby},
+                      {"contracts", user.contract}});
+}
+
+nlohmann::json Journal::Report() const {
+  nlohmann::json list = nlohmann::json::array();
+  for (const Milestone& m : milestones_)
+    list.push_back({{"name", m.name}, {"playSeconds", m.at.playSeconds}, {"daySeconds", m.at.daySeconds}});
+  return {{"milestones", list}, {"samples", samples_}};
+}
+
+}  // namespace rusket::bot

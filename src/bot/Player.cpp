@@ -1,0 +1,261 @@
+#include "bot/Player.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "state/UserData.h"
+
+namespace rusket::bot {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+/// A click after a look: the time a hand takes to reach a button.
+constexpr double kClickSeconds = 0.4;
+/// Taps a second on a boss.
+constexpr double kBossTapsPerSecond = 5.0;
+/// The seconds of a boss fight a player counts on (of the 30 shown).
+constexpr double kBossSeconds = 26.0;
+
+/// The digits of a shown number ("1,730", "$10000", "+12"); 0 when there are none.
+double Number(const std::string& text) {
+  double value = 0.0;
+  bool any = false;
+  for (const char c : text) {
+    if (c == '.') break;
+    if (c < '0' || c > '9') continue;
+    value = value * 10.0 + (c - '0');
+    any = true;
+  }
+  return any ? value : 0.0;
+}
+
+/// `n` in at least `width` digits, zeros in front: row names count "01", "002".
+std::string Padded(int n, std::size_t width) {
+  std::string digits = std::to_string(n);
+  return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+}
+
+// The list tabs a player looks through, each with its toggle and its panel.
+struct Tab {
+  const char* toggle;
+  const char* panel;
+};
+constexpr std::array<Tab, 3> kTabs = {{{"//BotUI/tg_skill", "//Lists/go_Skill"},
+                                       {"//BotUI/tg_ally", "//Lists/go_Ally"},
+                                       {"//BotUI/tg_field", "//Lists/go_Field"}}};
+
+// Visitors a tapping player presses when they show.
+constexpr std::array<const char*, 5> kVisitors = {"//EventRich/btn_item", "//EventGiftBox/btn_item",
+                                                  "//EventLotto/btn_item", "//EventThief/btn_item",
+                                                  "//EventRich/btn_buttonPos"};
+
+}  // namespace
+
+Player::Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed)
+    : screen_(engine), hand_(engine), policy_(policy), random_(seed) {}
+
+double Player::Reaction() {
+  const Habits& h = policy_.habits();
+  // A sum of uniforms stands in for a bell curve around the reaction time.
+  const double spread = (random_.Value() + random_.Value() + random_.Value() - 1.5) * 2.0 * h.reactionSpread;
+  return std::max(0.05, h.reactionSeconds + spread);
+}
+
+void Player::Tick(double now) {
+  if (hand_.Busy() || now < busyUntil_) return;
+  CollectFreebies(now);
+  if (hand_.Busy()) return;
+  if (screen_.Shown("//PopupBoss")) {
+    Battle(now);
+    return;
+  }
+  fighting_ = false;
+  if (screen_.Covered()) {
+    // Whatever popped up, a player reads it and closes it.
+    hand_.Back(now + Reaction() + 0.5);
+    busyUntil_ = now + 1.0;
+    return;
+  }
+  if (policy_.habits().tapsBelt) TapBelt(now);
+  if (now >= nextLook_) Shop(now);
+}
+
+void Player::CollectFreebies(double now) {
+  if (screen_.Pressable("//CoinReward/button")) {
+    hand_.Click("//CoinReward/button", now + Reaction() + kClickSeconds);
+    busyUntil_ = now + 1.0;
+    return;
+  }
+  if (!policy_.habits().tapsBelt || screen_.Covered()) return;
+  for (const char* visitor : kVisitors)
+    if (screen_.Pressable(visitor)) {
+      hand_.Click(visitor, now + Reaction() + kClickSeconds);
+      busyUntil_ = now + 1.0;
+      return;
+    }
+}
+
+void Player::TapBelt(double now) {
+  const BeltView belt = screen_.Belt();
+  if (!belt.shown || belt.targets.empty()) {
+    lastBeltAt_ = -1.0;
+    return;
+  }
+  // How fast the belt runs, from the rightmost target's move since the last look.
+  const double x = belt.targets.front().x;
+  if (lastBeltAt_ >= 0.0 && now > lastBeltAt_ && x > lastBeltX_) {
+    const double seen = (x - lastBeltX_) / (now - lastBeltAt_);
+    if (seen > 10.0 && seen < 2000.0) beltSpeed_ = seen;
+  }
+  lastBeltX_ = x;
+  lastBeltAt_ = now;
+  if (now < tapsUntil_) return;
+
+  const double right = belt.zoneCentre + belt.zoneHalf;
+  const double left = belt.zoneCentre - belt.zoneHalf;
+  // The target a touch takes: the rightmost one short of the zone's right edge.
+  const auto next = std::find_if(belt.targets.begin(), belt.targets.end(),
+                                 [right](const BeltTarget& t) { return t.x < right; });
+  if (next == belt.targets.end()) return;
+  const double toRight = (right - next->x) / beltSpeed_;
+  if (next->harmful) {
+    // Let it ride out of the zone, then look again.
+    tapsUntil_ = now + toRight + kFrame;
+    return;
+  }
+  const double toCentre = (belt.zoneCentre - next->x) / beltSpeed_;
+  if (next->x < left - beltSpeed_ * 0.6) return;  // too far off to aim at yet
+  if (random_.Value() < policy_.habits().missChance) {
+    tapsUntil_ = now + toRight + kFrame;  // looked away: this one rides by
+    return;
+  }
+  // The touch comes a reaction time after the target reaches the centre (or after now, when it
+  // is already past it); a late or early hand misses the zone and fails the target.
+  const double at = now + std::max(0.0, toCentre) + Reaction() - policy_.habits().reactionSeconds * 0.8;
+  hand_.Tap(std::max(at, now + kFrame));
+  tapsUntil_ = std::max(at, now) + 2 * kFrame;
+}
+
+void Player::Battle(double now) {
+  const UserData& user = UserData::Instance();
+  if (!fighting_) {
+    const double hp = Number(screen_.Text("//PopupBoss/BossManager/lb_hp"));
+    const bool winnable = hp > 0.0 && user.coinPower() * kBossTapsPerSecond * kBossSeconds >= hp;
+    if (winnable && screen_.Pressable("//PopupBoss/BossManager/btn_start")) {
+      hand_.Click("//PopupBoss/BossManager/btn_start", now + Reaction() + kClickSeconds);
+      fighting_ = true;
+      busyUntil_ = now + 1.0;
+      return;
+    }
+    hand_.Back(now + Reaction() + kClickSeconds);
+    busyUntil_ = now + 1.0;
+    return;
+  }
+  // In the fight: taps as fast as a hand goes; the result closes the popup, or back does.
+  if (screen_.Pressable("//PopupBoss/BossManager/btn_attack") ||
+      screen_.Shown("//PopupBoss/BossManager/btn_attack")) {
+    hand_.Tap(now + 1.0 / kBossTapsPerSecond);
+    busyUntil_ = now + 1.0 / kBossTapsPerSecond;
+    return;
+  }
+  if (screen_.Pressable("//PopupBoss/BossManager/btn_close")) {
+    hand_.Click("//PopupBoss/BossManager/btn_close", now + Reaction() + kClickSeconds);
+    busyUntil_ = now + 1.0;
+  }
+}
+
+std::vector<Offer> Player::Offers(int tab) const {
+  std::vector<Offer> offers;
+  const UserData& user = UserData::Instance();
+  const Habits& h = policy_.habits();
+  // Coins a second one more coin of power brings: at the belt, as the player's own catching goes;
+  // without taps, through the welcome-back reward (a coin of power for every 5 s away).
+  const double catchRate = h.tapsBelt ? beltSpeed_ / 100.0 * (1.0 - h.missChance) * 1.5 : 0.2;
+  const double heroIncome = user.coinPower() * catchRate;
+  for (int i = 1; i <= 6 && tab == 0; ++i) {
+    const std::string row = "//ListItemSkill" + std::to_string(i) + "/btn_levelup";
+    if (!screen_.Pressable(row)) continue;
+    Offer o;
+    o.path = row;
+    o.cost = Number(screen_.Text(row + "/goCost/lb_levelUpCost"));
+    if (i == 1) {
+      o.kind = Offer::Kind::Hero;
+      o.gain = std::max(1.0, Number(screen_.Text(row + "/goLevelUp/lb_levelUpPower"))) * catchRate;
+    } else if (i == 6) {
+      o.kind = Offer::Kind::Rebirth;
+    } else {
+      o.kind = Offer::Kind::Buff;
+      o.gain = h.usesBuffs ? heroIncome * 0.1 : 0.0;
+    }
+    offers.push_back(o);
+  }
+  for (std::size_t i = 0; i < user.allyList.size() && tab == 1; ++i) {
+    const std::string row = "//ListItemAlly" + Padded(static_cast<int>(i) + 1, 2) + "/btn_levelup";
+    if (!screen_.Pressable(row)) continue;
+    const Ally& ally = *user.allyList[i];
+    const auto next = ally.GetData(ally.level + 1);
+    if (!next || next->coolTime <= 0.f) continue;
+    Offer o;
+    o.kind = Offer::Kind::Ally;
+    o.path = row;
+    o.cost = Number(screen_.Text(row + "/goCost/lb_levelUpCost"));
+    const double now = ally.level > 0 ? ally.coinPower() / std::max(1.f, ally.cooltime()) : 0.0;
+    o.gain = std::max(0.0, next->coinPower / next->coolTime - now);
+    offers.push_back(o);
+  }
+  for (int field = 2; field <= 6 && tab == 2; ++field) {
+    const std::string row = "//field" + Padded(field, 3) + "/btn_action";
+    if (!screen_.Pressable(row)) continue;
+    const bool cleared =
+        field - 1 < static_cast<int>(user.fieldList.size()) && user.fieldList[field - 1]->isClear;
+    if (cleared) continue;  // moving between fields is not a purchase
+    Offer o;
+    o.kind = Offer::Kind::Boss;
+    o.path = row;
+    // A boss of rank r has 10 000 r hit points; the player finds out by opening the battle.
+    const double hp = 10000.0 * std::max(1, field - 1);
+    o.winnable = h.tapsBelt && user.coinPower() * kBossTapsPerSecond * kBossSeconds >= hp;
+    offers.push_back(o);
+  }
+  return offers;
+}
+
+void Player::Shop(double now) {
+  // The panel of the tab in turn must be on screen before its rows can be read.
+  const Tab& tab = kTabs[static_cast<std::size_t>(tabTurn_) % kTabs.size()];
+  const rk::GameObject* panel = screen_.Shown(tab.panel);
+  const bool open = panel && std::abs(panel->Position().x) < 360.f;
+  if (!open) {
+    if (!screen_.Pressable(tab.toggle)) {
+      ++tabTurn_;
+      return;
+    }
+    hand_.Click(tab.toggle, now + Reaction() + kClickSeconds);
+    nextLook_ = now + 1.0;
+    return;
+  }
+  // Buffs go on as soon as they are ready, while the skill tab is open.
+  if (policy_.habits().usesBuffs)
+    for (int i = 2; i <= 5; ++i) {
+      const std::string use = "//ListItemSkill" + std::to_string(i) + "/btn_skill";
+      if (screen_.Pressable(use)) {
+        hand_.Click(use, now + Reaction() + kClickSeconds);
+        nextLook_ = now + 1.0;
+        return;
+      }
+    }
+  const std::vector<Offer> offers = Offers(tabTurn_ % static_cast<int>(kTabs.size()));
+  if (const Offer* pick = policy_.Choose(offers)) {
+    hand_.Click(pick->path, now + Reaction() + kClickSeconds);
+    nextLook_ = now + 1.0;  // and look again: more may be affordable
+    return;
+  }
+  ++tabTurn_;
+  nextLook_ = now + policy_.habits().lookSeconds / static_cast<double>(kTabs.size());
+}
+
+}  // namespace rusket::bot

@@ -1,0 +1,52 @@
+#pragma once
+// A simulated player in one running game: every frame it looks at the screen and, as its policy
+// decides, taps the belt in time with the targets, clicks what the lists offer, fights a boss,
+// collects the welcome-back reward and closes what pops up. Its inputs go through the Hand.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bot/Hand.h"
+#include "bot/Journal.h"
+#include "bot/Policy.h"
+#include "bot/Screen.h"
+#include "engine/Random.h"
+
+namespace rk {
+class Engine;
+}
+
+namespace rusket::bot {
+
+class Player {
+ public:
+  Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed);
+
+  /// After a frame: looks and queues what the hand does next.
+  void Tick(double now);
+
+ private:
+  void TapBelt(double now);
+  void Battle(double now);
+  void Shop(double now);
+  void CollectFreebies(double now);
+  /// What the open tab (by its place in the bar's order of looks) offers.
+  std::vector<Offer> Offers(int tab) const;
+  double Reaction();
+
+  Screen screen_;
+  Hand hand_;
+  const Policy& policy_;
+  rk::Random random_;
+  double nextLook_ = 0.0;
+  double busyUntil_ = 0.0;  // the hand is on a button until then
+  double tapsUntil_ = 0.0;  // no new belt tap is planned before this
+  double lastBeltX_ = 0.0;  // to see how fast the belt runs
+  double lastBeltAt_ = -1.0;
+  double beltSpeed_ = 100.0;
+  int tabTurn_ = 0;
+  bool fighting_ = false;
+};
+
+}  // namespace rusket::bot

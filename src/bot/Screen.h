@@ -1,0 +1,57 @@
+#pragma once
+// What a person sees on the game screen, read from the scene tree: which buttons are shown and
+// can be pressed, what the labels say, where the belt's targets are against the catch zone.
+// The numbers the top bar and the list rows show (coins, rubies, contracts, prices, levels) are
+// read from the record they display, not parsed back from their formatted text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rk {
+class Engine;
+class GameObject;
+}  // namespace rk
+
+namespace rusket::bot {
+
+/// One target riding the belt, in the belt's frame (x grows to the right).
+struct BeltTarget {
+  float x = 0.f;
+  bool harmful = false;  // a bomb or a poison bottle: let it ride by
+};
+
+/// The belt as it shows: its targets, the catch zone and how fast the targets move.
+struct BeltView {
+  std::vector<BeltTarget> targets;  // rightmost first
+  float zoneCentre = 0.f;
+  float zoneHalf = 0.f;
+  bool shown = false;
+};
+
+class Screen {
+ public:
+  explicit Screen(rk::Engine& engine) : engine_(engine) {}
+
+  rk::Engine& Engine() const { return engine_; }
+  /// The object at a path (or //suffix) that is shown, or null.
+  rk::GameObject* Shown(std::string_view path) const;
+  /// True when the button at `path` is shown, enabled and touch input is on: a click would land.
+  bool Pressable(std::string_view path) const;
+  /// The plain text of the label at `path` (or of its first label child), empty when not shown.
+  std::string Text(std::string_view path) const;
+  /// The belt's targets and zone.
+  BeltView Belt() const;
+  /// True while a popup or a wall covers the stage and the lists.
+  bool Covered() const;
+  /// The names of the shown popups, oldest first.
+  std::vector<std::string> OpenPopups() const;
+  /// Every shown object with a button, one "path [enabled]" a line (for finding paths by hand).
+  std::string Dump() const;
+
+ private:
+  rk::Engine& engine_;
+};
+
+}  // namespace rusket::bot

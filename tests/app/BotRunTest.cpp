@@ -1,0 +1,74 @@
+// The simulated players run the real program: each reaches its first milestones in a short
+// seeded run, and a run is the same byte for byte when repeated.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "ProgramRun.h"
+
+namespace {
+
+using replaytest::ProgramRunTest;
+
+std::set<std::string> Milestones(const nlohmann::json& report) {
+  std::set<std::string> names;
+  for (const auto& m : report["milestones"]) names.insert(m["name"].get<std::string>());
+  return names;
+}
+
+TEST_F(ProgramRunTest, EveryBotReachesItsFirstMilestonesInAShortRun) {
+  struct Case {
+    std::string bot;
+    std::vector<std::string> length;
+    std::vector<std::string> reaches;
+  };
+  const std::vector<Case> cases = {
+      {"casual", {"--seconds", "720"}, {"first ally", "hero level 10"}},
+      {"active", {"--seconds", "900"}, {"first ally", "hero level 10"}},
+      // Never taps: hires from what the belt pays by itself, then levels through the days away.
+      {"idle", {"--days", "2"}, {"first ally", "hero level 10"}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(dir / "data");
+    std::vector<std::string> args{"--headless", "--bot", c.bot, "--seed", "3", "--report"};
+    args.insert(args.end(), c.length.begin(), c.length.end());
+    const auto out = TryRusket(args);
+    ASSERT_TRUE(out.has_value()) << c.bot << ": " << replaytest::ReadFile(dir / "run.err");
+    const nlohmann::json report = nlohmann::json::parse(*out);
+    const auto reached = Milestones(report);
+    for (const std::string& m : c.reaches) EXPECT_TRUE(reached.count(m)) << c.bot << " never reached " << m;
+    EXPECT_FALSE(report["samples"].empty()) << c.bot;
+    EXPECT_GT(report["sessions"].get<int>(), 0) << c.bot;
+    // Each milestone is at a play time within the run and no later on the calendar than in play.
+    for (const auto& m : report["milestones"]) {
+      EXPECT_LE(m["playSeconds"].get<double>(), report["playSeconds"].get<double>() + 1.0) << c.bot;
+      EXPECT_GE(m["daySeconds"].get<double>() + 1.0, m["playSeconds"].get<double>()) << c.bot;
+    }
+  }
+}
+
+TEST_F(ProgramRunTest, TheSameBotSeedAndSaveGiveTheSameSave) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    std::filesystem::remove_all(dir / "data");
+    Rusket({"--headless", "--bot", "casual", "--seed", "11", "--days", "1", "--seconds", "300"});
+    const std::string save = Rusket({"--export-save"});
+    if (run == 0)
+      first = save;
+    else
+      EXPECT_EQ(save, first) << "the second run's save differs";
+  }
+  std::filesystem::remove_all(dir / "data");
+  Rusket({"--headless", "--bot", "casual", "--seed", "12", "--days", "1", "--seconds", "300"});
+  EXPECT_NE(Rusket({"--export-save"}), first) << "another seed plays another game";
+}
+
+TEST_F(ProgramRunTest, AnUnknownBotIsAUsageError) {
+  EXPECT_FALSE(TryRusket({"--headless", "--bot", "sleepy", "--seconds", "1"}).has_value());
+  EXPECT_NE(replaytest::ReadFile(dir / "run.err").find("no bot named sleepy"), std::string::npos);
+}
+
+}  // namespace

@@ -75,8 +75,13 @@ void Player::Tick(double now) {
   }
   fighting_ = false;
   if (screen_.Covered()) {
-    // Whatever popped up, a player reads it and closes it.
-    hand_.Back(now + Reaction() + 0.5);
+    // Whatever popped up, a player reads it and closes it: its close button, else the back key.
+    const std::vector<std::string> popups = screen_.OpenPopups();
+    const std::string close = screen_.FindButton("//" + popups.back(), "btn_close");
+    if (!close.empty())
+      hand_.Click(close, now + Reaction() + 0.5);
+    else
+      hand_.Back(now + Reaction() + 0.5);
     busyUntil_ = now + 1.0;
     return;
   }

@@ -78,6 +78,18 @@ std::vector<std::string> Screen::OpenPopups() const {
   return names;
 }
 
+std::string Screen::FindButton(std::string_view under, std::string_view name) const {
+  const rk::GameObject* top = Shown(under);
+  std::string found;
+  if (!top) return found;
+  Walk(*top, [&](const rk::GameObject& o) {
+    if (!found.empty() || o.Name() != name) return;
+    const rk::Collider* button = o.GetComponent<rk::Collider>();
+    if (button && button->Interactable()) found = o.Path();
+  });
+  return found;
+}
+
 bool Screen::Covered() const { return !OpenPopups().empty(); }
 
 std::string Screen::Dump() const {

@@ -45,6 +45,8 @@ class Screen {
   BeltView Belt() const;
   /// True while a popup or a wall covers the stage and the lists.
   bool Covered() const;
+  /// The path of a shown, enabled button named `name` under the shown object `under`, or empty.
+  std::string FindButton(std::string_view under, std::string_view name) const;
   /// The names of the shown popups, oldest first.
   std::vector<std::string> OpenPopups() const;
   /// Every shown object with a button, one "path [enabled]" a line (for finding paths by hand).

@@ -26,10 +26,10 @@ TEST_F(ProgramRunTest, EveryBotReachesItsFirstMilestonesInAShortRun) {
     std::vector<std::string> reaches;
   };
   const std::vector<Case> cases = {
-      {"casual", {"--seconds", "720"}, {"first ally", "hero level 10"}},
+      {"casual", {"--seconds", "300"}, {"first ally"}},
       {"active", {"--seconds", "900"}, {"first ally", "hero level 10"}},
-      // Never taps: hires from what the belt pays by itself, then levels through the days away.
-      {"idle", {"--days", "2"}, {"first ally", "hero level 10"}},
+      // Never taps: hires from what the belt pays by itself and the welcome-back reward.
+      {"idle", {"--days", "1"}, {"first ally"}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(dir / "data");

@@ -147,7 +147,7 @@ void IAPManager::Update() {
 
 void IAPManager::GrantWaiting() {
   // The game scene's controller grants; until it listens the orders wait, unfinished.
-  while (!waiting_.empty() && EventManager::ListenerCount(EVENT::PurchaseItemResult) > 0) {
+  while (!waiting_.empty() && granter.Get() != nullptr) {
     const PurchaseService::Order order = waiting_.front();
     waiting_.erase(waiting_.begin());
     if (Grant(order)) service_->Finish(order);

@@ -7,7 +7,7 @@
 // the same save as the goods (a UserData::SaveBatch around PurchaseItemResult), and the order is
 // finished with the store only after that save is durable. An order confirmed again, or replayed
 // after a crash that came after the save, finds its ledger entry and is only finished. Orders
-// confirmed while nobody grants them (before the game scene runs) wait.
+// confirmed while nobody grants them (before the game scene runs, between two scenes) wait.
 
 #include <memory>
 #include <string>
@@ -32,6 +32,9 @@ class IAPManager : public rk::Component, public IAPManagerKeys {
 
   /// The five ruby packs, in tier order, with their product identifiers from the settings.
   std::vector<StoreBase> storeBaseList;
+  /// Who grants PurchaseItemResult (the game scene's controller sets itself); while it is gone,
+  /// confirmed orders wait.
+  rk::Weak<rk::Component> granter;
 
   /// Replaces the service (the default is the local store); call before the component wakes.
   void SetService(std::unique_ptr<PurchaseService> service) { service_ = std::move(service); }

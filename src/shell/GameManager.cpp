@@ -110,6 +110,7 @@ void GameManager::Init() {
   EventManager::AddListener(EVENT::REBIRTH, this, &GameManager::RebirthGame);
   EventManager::AddListener(IAPManager::EVENT::PurchaseItemResult, this,
                             &GameManager::IAP_PurchaseItemResult);
+  if (IAPManager* purchases = IAPManager::Instance()) purchases->granter = this;
   EventManager::AddListener(TopUI::EVENT::UPDATE_RUBY, this, &GameManager::OnSaveGame);
   EventManager::AddListener(TopUI::EVENT::UPDATE_CONTRACT, this, &GameManager::OnSaveGame);
   AddAchievementListeners();

@@ -98,6 +98,14 @@ std::variant<InputScript, ScriptError> InputScript::Parse(std::string_view text)
           return fail("an object path has no spaces: '" + std::string(rest) + "'");
         c.argument = std::string(rest);
         break;
+      case Kind::Scroll: {
+        const std::string_view path = TakeWord(rest);
+        if (path.empty() || !ParseNumber(TrimSpace(rest), c.seconds))
+          return fail("scroll needs a path and a distance, not '" + std::string(path) + " " +
+                      std::string(rest) + "'");
+        c.argument = std::string(path);
+        break;
+      }
       case Kind::Clock:
         if (!ParseNumber(rest, c.seconds))
           return fail("clock needs a number of seconds, not '" + std::string(rest) + "'");

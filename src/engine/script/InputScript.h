@@ -8,6 +8,8 @@
 //   3   back | pause | resume | submit | quit
 //   3   type some text           replaces the focused input's text (the rest of the line)
 //   4   clock 3600               moves the wall clock forward by that many seconds
+//   5   scroll //go_Store 600    moves a scroll view's content up by that many world units
+//                                (down the list; negative goes back), kept within its bounds
 //
 // Times never go backwards. Parse() reads the whole script before anything runs, so a bad
 // script fails fast with the number of its first bad line.
@@ -22,11 +24,11 @@
 namespace rk {
 
 struct ScriptCommand {
-  RK_ENUM(Kind, Tap, Click, Press, Release, Back, Type, Submit, Pause, Resume, Clock, Quit);
+  RK_ENUM(Kind, Tap, Click, Press, Release, Back, Type, Submit, Pause, Resume, Clock, Quit, Scroll);
   double at = 0.0;  // game seconds
   Kind kind = Kind::Tap;
   std::string argument;  // path, text
-  double seconds = 0.0;  // for Clock
+  double seconds = 0.0;  // for Clock; the distance for Scroll
   /// A click that lands where the button is gone (or off) presses nothing, as a late finger does,
   /// instead of stopping the run. Only queued commands set it; a script's clicks must land.
   bool mayMiss = false;

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UISystem.h"
 
@@ -137,6 +138,14 @@ std::optional<std::string> ScriptPlayer::Run(const ScriptCommand& c, std::vector
       held_.erase(it);
       // Letting go over the button is a click, as with a finger; a button hidden meanwhile just lets go.
       ui.Release(*button, button->Interactable());
+      return std::nullopt;
+    }
+    case Kind::Scroll: {
+      GameObject* object = engine_.Find(c.argument);
+      ScrollView* view = object ? object->GetComponent<ScrollView>() : nullptr;
+      if (!view) return "scroll: no scroll view at '" + c.argument + "'";
+      view->MoveContent({0.f, static_cast<float>(c.seconds)});
+      view->RestrictWithinBounds();
       return std::nullopt;
     }
     case Kind::Back:

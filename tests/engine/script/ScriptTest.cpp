@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/UiTest.h"
 #include "engine/script/InputScript.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
+#include "support/UiTest.h"
 
 namespace uitest {
 
@@ -22,10 +24,11 @@ TEST(InputScriptTest, ParsesEveryCommand) {
       "3 pause\n"
       "3 resume\n"
       "4 clock 3600\n"
+      "4.5 scroll //go_Store -120.5\n"
       "5 quit\r\n");
   ASSERT_TRUE(std::holds_alternative<rk::InputScript>(parsed)) << std::get<rk::ScriptError>(parsed).Text();
   const auto& c = std::get<rk::InputScript>(parsed).Commands();
-  ASSERT_EQ(c.size(), 11u);
+  ASSERT_EQ(c.size(), 12u);
   using K = rk::ScriptCommand::Kind;
   EXPECT_EQ(c[0].kind, K::Tap);
   EXPECT_EQ(c[0].line, 3);
@@ -34,7 +37,9 @@ TEST(InputScriptTest, ParsesEveryCommand) {
   EXPECT_DOUBLE_EQ(c[3].at, 1.25);
   EXPECT_EQ(c[5].argument, "hello # world");  // typed text is taken as it stands
   EXPECT_DOUBLE_EQ(c[9].seconds, 3600);
-  EXPECT_EQ(c[10].kind, K::Quit);
+  EXPECT_EQ(c[10].argument, "//go_Store");
+  EXPECT_DOUBLE_EQ(c[10].seconds, -120.5);
+  EXPECT_EQ(c[11].kind, K::Quit);
 }
 
 TEST(InputScriptTest, ReportsTheFirstBadLine) {
@@ -44,12 +49,19 @@ TEST(InputScriptTest, ReportsTheFirstBadLine) {
     const char* says;
   };
   const Case cases[] = {
-      {"1 tap\nsoon tap\n", 2, "not a time"},   {"-1 tap\n", 1, "not a time"},
-      {"inf tap\n", 1, "not a time"},           {"1 tap\n\n# c\n2 jump\n", 4, "unknown command 'jump'"},
-      {"1 Click a\n", 1, "unknown command"},    {"2 tap\n1 tap\n", 2, "time goes backwards"},
-      {"1 click\n", 1, "needs an object path"}, {"1 click a b\n", 1, "no spaces"},
-      {"1 back now\n", 1, "takes nothing"},     {"1 clock soon\n", 1, "clock needs a number"},
+      {"1 tap\nsoon tap\n", 2, "not a time"},
+      {"-1 tap\n", 1, "not a time"},
+      {"inf tap\n", 1, "not a time"},
+      {"1 tap\n\n# c\n2 jump\n", 4, "unknown command 'jump'"},
+      {"1 Click a\n", 1, "unknown command"},
+      {"2 tap\n1 tap\n", 2, "time goes backwards"},
+      {"1 click\n", 1, "needs an object path"},
+      {"1 click a b\n", 1, "no spaces"},
+      {"1 back now\n", 1, "takes nothing"},
+      {"1 clock soon\n", 1, "clock needs a number"},
       {"1\n", 1, "a command must follow"},
+      {"1 scroll //go_Store\n", 1, "scroll needs a path and"},
+      {"1 scroll 300\n", 1, "scroll needs a path and"},
   };
   for (const Case& c : cases) {
     const auto parsed = rk::InputScript::Parse(c.script);
@@ -140,19 +152,20 @@ TEST_P(ScriptFailureTest, StopsTheRunWithTheLineNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     MissingHiddenDisabledOrUnheld, ScriptFailureTest,
-    ::testing::Values(std::pair{"0 tap\n0 click SceneGame/BotUI/btn_nope\n",
-                                "line 2: click: no object at 'SceneGame/BotUI/btn_nope'"},
-                      std::pair{"0 click SceneGame/BotUI/btn_hidden\n",
-                                "line 1: click: 'SceneGame/BotUI/btn_hidden' is hidden"},
-                      // Suffix paths only find shown objects.
-                      std::pair{"0 click //btn_hidden\n", "line 1: click: no object at '//btn_hidden'"},
-                      std::pair{"0 press SceneGame/BotUI/btn_off\n",
-                                "line 1: press: 'SceneGame/BotUI/btn_off' is disabled"},
-                      std::pair{"0 click SceneGame/BotUI\n",
-                                "line 1: click: 'SceneGame/BotUI' is not a button"},
-                      std::pair{"0 release SceneGame/BotUI/btn_ok\n",
-                                "line 1: release: 'SceneGame/BotUI/btn_ok' is not pressed"},
-                      std::pair{"0 type x\n", "line 1: type: no text input has the focus"}),
+    ::testing::Values(
+        std::pair{"0 tap\n0 click SceneGame/BotUI/btn_nope\n",
+                  "line 2: click: no object at 'SceneGame/BotUI/btn_nope'"},
+        std::pair{"0 click SceneGame/BotUI/btn_hidden\n",
+                  "line 1: click: 'SceneGame/BotUI/btn_hidden' is hidden"},
+        // Suffix paths only find shown objects.
+        std::pair{"0 click //btn_hidden\n", "line 1: click: no object at '//btn_hidden'"},
+        std::pair{"0 press SceneGame/BotUI/btn_off\n",
+                  "line 1: press: 'SceneGame/BotUI/btn_off' is disabled"},
+        std::pair{"0 click SceneGame/BotUI\n", "line 1: click: 'SceneGame/BotUI' is not a button"},
+        std::pair{"0 release SceneGame/BotUI/btn_ok\n",
+                  "line 1: release: 'SceneGame/BotUI/btn_ok' is not pressed"},
+        std::pair{"0 type x\n", "line 1: type: no text input has the focus"},
+        std::pair{"0 scroll SceneGame/BotUI 10\n", "line 1: scroll: no scroll view at 'SceneGame/BotUI'"}),
     [](const auto& info) { return "Script" + std::to_string(info.index); });
 
 TEST_F(ScriptPlayerTest, TapGoesToTheRegisteredAreaOrCallback) {
@@ -201,6 +214,21 @@ TEST_F(ScriptPlayerTest, KeysTextClockAndApplicationEvents) {
   EXPECT_TRUE(engine.QuitRequested());
   EXPECT_FALSE(player.Error());
   EXPECT_NEAR(rk::Time::GameTime(), 0.5, 0.02);
+}
+
+TEST_F(ScriptPlayerTest, ScrollMovesAListDownAndStopsAtItsEnd) {
+  rk::Panel& panel = MakePanel("view", scene, 1);
+  panel.SetClip({300, 400});
+  rk::GameObject& content = panel.GetGameObject().AddChild("content");
+  for (int i = 0; i < 10; ++i)  // 1000 of rows in a view 400 high
+    MakeButton("row" + std::to_string(i), content, {0, 150.f - 100.f * i}, {300, 100});
+  rk::ScrollView& view = panel.GetGameObject().AddComponent<rk::ScrollView>();
+  Step();
+  Play("0 scroll SceneGame/view 300\n0.2 scroll SceneGame/view 5000\n");
+  RunFor(0.1);
+  EXPECT_NEAR(view.ContentBounds().max.y, 500.f, 0.01f);
+  RunFor(0.2);
+  EXPECT_NEAR(view.ContentBounds().min.y, -200.f, 0.01f) << "the last row rests on the view's bottom";
 }
 
 }  // namespace uitest

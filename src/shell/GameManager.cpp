@@ -127,6 +127,9 @@ void GameManager::Init() {
   flag(POPUP_LIST::BOSS, true, true);
   flag(POPUP_LIST::ALBUM_NEWS, true, false);
   flag(POPUP_LIST::INTRO, false, true);
+  // Its button is the only way out: a reward left open by the back key would be overwritten by
+  // the next rebirth.
+  flag(POPUP_LIST::REBIRTH_REWARD, false, true);
   flag(POPUP_LIST::STATISTICS, true, false);
 
   CheckIntro();

@@ -147,6 +147,9 @@ TEST_F(RebirthTest, ARebirthResetsTheRunKeepsTheCollectionsAndPaysTheRewardOnceI
   rusket::PopupRebirthReward* reward = Reward();
   ASSERT_NE(reward, nullptr);
   ASSERT_TRUE(reward->isActive()) << "the reward opens at the next start";
+  backend.Push(rk::InputEvent::Of(rk::InputEvent::Type::Back));
+  Step(2);
+  EXPECT_TRUE(reward->isActive()) << "only its button closes it: a second rebirth would overwrite it";
   EXPECT_EQ(reward->reward_contract, points);
   EXPECT_EQ(reward->reward_ruby, 3);
   EXPECT_EQ(reward->reward_coin, 20000);

@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/Excerpt.h"
 #include "engine/Resources.h"
 #include "engine/text/Csv.h"
 #include "engine/ui/UISystem.h"
@@ -228,6 +229,13 @@ std::optional<SpriteShape> ParseShape(std::string_view s) {
   return std::nullopt;
 }
 
+/// How far an emoji's centre may lie from its sprite's middle, in sprite sizes, and its largest
+/// height in shape heights.
+constexpr float kEmojiReach = 1.5f;
+constexpr float kEmojiLargest = 2.f;
+/// Largest outline width, corner radius and nine-slice border, in pixels.
+constexpr float kLargestMeasure = 2048.f;
+
 std::optional<std::vector<EmojiPlacement>> ParseEmoji(std::string_view s) {
   std::vector<EmojiPlacement> out;
   while (!s.empty()) {
@@ -246,6 +254,11 @@ std::optional<std::vector<EmojiPlacement>> ParseEmoji(std::string_view s) {
         if (!ParseFloat(Trim(rest.substr(0, comma)), v[static_cast<std::size_t>(i)])) return std::nullopt;
         rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
       }
+      // A glyph centred far off its sprite or many times its height is a typo, and painting
+      // one would take the whole memory.
+      if (std::fabs(v[0] - 0.5f) > kEmojiReach || std::fabs(v[1] - 0.5f) > kEmojiReach || v[2] <= 0.f ||
+          v[2] > kEmojiLargest)
+        return std::nullopt;
       e.center = {v[0], v[1]};
       e.size = v[2];
     }
@@ -292,7 +305,7 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view csv, std::vector<std::st
     r.height = static_cast<int>(h);
     const auto shape = ParseShape(cell(3));
     if (!shape) {
-      fail(i + 1, "unknown shape " + std::string(cell(3)));
+      fail(i + 1, "unknown shape " + Excerpt(cell(3)));
       continue;
     }
     r.shape = *shape;
@@ -307,7 +320,7 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view csv, std::vector<std::st
     color(6, r.accent);
     color(7, r.outline);
     auto number = [&](std::size_t c, float& out) {
-      if (!cell(c).empty() && !ParseFloat(cell(c), out)) ok = false;
+      if (!cell(c).empty() && (!ParseFloat(cell(c), out) || out < 0.f || out > kLargestMeasure)) ok = false;
     };
     float slice = 0;
     number(8, r.outlineWidth);
@@ -317,12 +330,12 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view csv, std::vector<std::st
     r.slice = static_cast<int>(slice);
     auto emoji = ParseEmoji(cell(12));
     if (!ok || !emoji || r.shadow >= static_cast<float>(r.height)) {
-      fail(i + 1, "bad colour, number or emoji in " + r.name);
+      fail(i + 1, "bad colour, number or emoji in " + Excerpt(r.name));
       continue;
     }
     r.emoji = std::move(*emoji);
     if (cat.index_.contains(r.name)) {
-      fail(i + 1, "duplicate name " + r.name);
+      fail(i + 1, "duplicate name " + Excerpt(r.name));
       continue;
     }
     cat.index_.emplace(r.name, cat.recipes_.size());

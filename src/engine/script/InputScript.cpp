@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/Excerpt.h"
+
 namespace rk {
 
 namespace {
@@ -72,14 +74,14 @@ std::variant<InputScript, ScriptError> InputScript::Parse(std::string_view text)
     c.line = lineNo;
     const std::string_view time = TakeWord(rest);
     if (!ParseNumber(time, c.at) || c.at < 0)
-      return fail("not a time in game seconds: '" + std::string(time) + "'");
+      return fail("not a time in game seconds: '" + Excerpt(time) + "'");
     if (c.at < last)
-      return fail("time goes backwards (" + std::string(time) + " after " + std::to_string(last) + ")");
+      return fail("time goes backwards (" + Excerpt(time) + " after " + std::to_string(last) + ")");
     last = c.at;
     const std::string_view verb = TakeWord(rest);
     if (verb.empty()) return fail("a command must follow the time");
     const auto kind = KindOf(verb);
-    if (!kind) return fail("unknown command '" + std::string(verb) + "'");
+    if (!kind) return fail("unknown command '" + Excerpt(verb) + "'");
     c.kind = *kind;
 
     if (c.kind == Kind::Type) {
@@ -95,7 +97,7 @@ std::variant<InputScript, ScriptError> InputScript::Parse(std::string_view text)
       case Kind::Release:
         if (rest.empty()) return fail(std::string(verb) + " needs an object path");
         if (rest.find_first_of(" \t") != std::string_view::npos)
-          return fail("an object path has no spaces: '" + std::string(rest) + "'");
+          return fail("an object path has no spaces: '" + Excerpt(rest) + "'");
         c.argument = std::string(rest);
         break;
       case Kind::Scroll: {
@@ -108,11 +110,11 @@ std::variant<InputScript, ScriptError> InputScript::Parse(std::string_view text)
       }
       case Kind::Clock:
         if (!ParseNumber(rest, c.seconds))
-          return fail("clock needs a number of seconds, not '" + std::string(rest) + "'");
+          return fail("clock needs a number of seconds, not '" + Excerpt(rest) + "'");
         break;
       default:
         if (!rest.empty())
-          return fail(std::string(verb) + " takes nothing after it, found '" + std::string(rest) + "'");
+          return fail(std::string(verb) + " takes nothing after it, found '" + Excerpt(rest) + "'");
         break;
     }
     script.commands_.push_back(std::move(c));

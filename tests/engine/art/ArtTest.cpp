@@ -28,6 +28,9 @@ TEST(SpriteCatalogueTest, ReadsRowsAndReportsTheBadOnes) {
       "bad_colour,10,10,rect,red\n"
       "bad_emoji,10,10,,,,,,,,,,🐱@x,y\n"
       "shadow_too_big,10,10,rect,#ffffff,,,,,,10\n"
+      "huge_emoji,10,10,rect,,,,,,,,,\"🐱@0.5,0.5,100000\"\n"
+      "far_emoji,10,10,rect,,,,,,,,,\"🐱@1e30,0.5,0.5\"\n"
+      "huge_slice,10,10,rect,,,,,,,,1e30\n"
       "ok,5,5,rect\n",
       &errors);
   ASSERT_EQ(cat.Recipes().size(), 1u);
@@ -39,7 +42,7 @@ TEST(SpriteCatalogueTest, ReadsRowsAndReportsTheBadOnes) {
   ASSERT_EQ(r->emoji.size(), 2u);
   EXPECT_EQ(r->emoji[0].center, glm::vec2(0.5f, 0.4f));
   EXPECT_EQ(r->emoji[1].glyph, "⭐");
-  EXPECT_EQ(errors.size(), 6u);  // five bad rows and the duplicate
+  EXPECT_EQ(errors.size(), 9u);  // eight bad rows and the duplicate
 }
 
 TEST(SpritePainterTest, ShapesCoverWhatTheyShould) {

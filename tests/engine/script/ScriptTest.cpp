@@ -73,6 +73,16 @@ TEST(InputScriptTest, ReportsTheFirstBadLine) {
   }
 }
 
+TEST(InputScriptTest, AnErrorQuotesALineWorthOfAHugeLine) {
+  for (const std::string& script :
+       {"1 " + std::string(1'000'000, 'x') + "\n", std::string(1'000'000, '7') + "x tap\n",
+        "1 clock " + std::string(1'000'000, '9') + "z\n"}) {
+    const auto parsed = rk::InputScript::Parse(script);
+    ASSERT_TRUE(std::holds_alternative<rk::ScriptError>(parsed));
+    EXPECT_LT(std::get<rk::ScriptError>(parsed).Text().size(), 120u);
+  }
+}
+
 class Pauses : public rk::Component {
  public:
   std::vector<bool>* seen = nullptr;

@@ -11,16 +11,24 @@
 
 namespace rusket {
 
+/// Frame times in constant memory, however long the run: the mean and the largest exactly, the
+/// median and the 99th percentile from a histogram of half-percent-wide bins.
 class FrameStats {
  public:
-  void Reserve(std::size_t frames) { micros_.reserve(frames); }
-  void Add(double microseconds) { micros_.push_back(microseconds); }
-  std::size_t Frames() const { return micros_.size(); }
+  FrameStats();
+  void Add(double microseconds);
+  std::uint64_t Frames() const { return count_; }
   /// {"median": .., "p99": .., "max": .., "mean": ..} in microseconds per frame.
   nlohmann::json Summary() const;
 
  private:
-  std::vector<double> micros_;
+  double Quantile(double q) const;
+
+  std::vector<std::uint64_t> bins_;
+  std::uint64_t count_ = 0;
+  double sum_ = 0;
+  double min_ = 0;
+  double max_ = 0;
 };
 
 /// Seconds from launch to the first drawn frame and to the first frame of the game screen.

@@ -18,6 +18,7 @@
 #include "SaveCommands.h"
 #include "engine/Engine.h"
 #include "engine/FixedStepLoop.h"
+#include "engine/Saturate.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackends.h"
 #include "engine/script/ScriptPlayer.h"
@@ -125,9 +126,8 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay, S
   engine.LoadScene(std::string(kFirstScene));
   if (replay) rk::ScriptPlayer::Of(engine).Play(std::move(*replay));
 
-  const auto frames = static_cast<std::uint64_t>(std::llround(*options.seconds / kFixedStep));
+  const auto frames = rk::ClampToInt<std::uint64_t>(std::round(*options.seconds / kFixedStep));
   FrameStats stats;
-  stats.Reserve(frames);
   const auto start = std::chrono::steady_clock::now();
   std::uint64_t frame = 0;
   for (; frame < frames && !engine.QuitRequested(); ++frame) {

@@ -66,7 +66,9 @@ TEST(WindowTest, WithoutADisplayTheProgramSaysSoAndPointsToHeadless) {
 }
 
 TEST(ScreenshotTest, AnUnwritablePathFailsWithAnError) {
-  EXPECT_NE(RunGame("--headless --seconds 1 --screenshot /nonexistent-dir/x.png --at 0.5"), 0);
+  // A missing folder, and a device that takes no bytes.
+  for (const char* file : {"/nonexistent-dir/x.png", "/dev/full"})
+    EXPECT_NE(RunGame(std::string("--headless --seconds 1 --screenshot ") + file + " --at 0.5"), 0) << file;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/GlobalOption.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -115,9 +116,20 @@ int GlobalOption::LoadTables() {
   const std::string english = std::string(kTableFolder) + "/" + std::string(rk::EnumName(Language::English));
   std::stable_partition(paths.begin(), paths.end(), [&](const std::string& p) { return p == english; });
   int merged = 0;
-  for (const std::string& path : paths)
-    if (const auto text = rk::Resources::LoadText(path); text && rk::Localization::Shared().Merge(*text))
+  for (const std::string& path : paths) {
+    if (const auto text = rk::Resources::LoadText(path); text && rk::Localization::Shared().Merge(*text)) {
       ++merged;
+    } else {
+      std::fprintf(stderr, "data error: the text table \"%s\" is empty or cannot be read\n", path.c_str());
+    }
+  }
+  // Every language the options offer has its table; a deleted one would show keys for texts.
+  for (const rk::EnumMember& m : rk::EnumMembers<Language>()) {
+    if (static_cast<Language>(m.value) == Language::Default) continue;
+    const std::string path = std::string(kTableFolder) + "/" + std::string(m.name);
+    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+      std::fprintf(stderr, "data error: no text table \"%s\"\n", path.c_str());
+  }
   return merged;
 }
 

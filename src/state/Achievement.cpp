@@ -8,6 +8,7 @@
 
 #include "core/Defines.h"
 #include "core/Format.h"
+#include "engine/Excerpt.h"
 #include "engine/Resources.h"
 
 namespace rusket {
@@ -26,7 +27,12 @@ std::map<ACHIEVEMENT_KIND, std::string> ReadServiceIds() {
   std::map<ACHIEVEMENT_KIND, std::string> ids;
   // The Android identifiers belong to the game-service account: a setting of the build.
   const std::optional<std::string> text = rk::Resources::LoadText(Achievement::kSettingsResource);
-  if (!text) return ids;
+  if (!text) {
+    std::fprintf(stderr, "data error: cannot read \"%.*s\"\n",
+                 static_cast<int>(Achievement::kSettingsResource.size()),
+                 Achievement::kSettingsResource.data());
+    return ids;
+  }
   std::string_view rest = *text;
   bool header = true;
   while (!rest.empty()) {
@@ -39,13 +45,18 @@ std::map<ACHIEVEMENT_KIND, std::string> ReadServiceIds() {
     const std::string_view id =
         comma == std::string_view::npos ? std::string_view{} : Trim(line.substr(comma + 1));
     if (!kind || id.empty()) {
-      std::fprintf(stderr, "rusket: %.*s: cannot read the line \"%.*s\"\n",
+      const std::string shown = rk::Excerpt(line);
+      std::fprintf(stderr, "rusket: %.*s: cannot read the line \"%s\"\n",
                    static_cast<int>(Achievement::kSettingsResource.size()),
-                   Achievement::kSettingsResource.data(), static_cast<int>(line.size()), line.data());
+                   Achievement::kSettingsResource.data(), shown.c_str());
       continue;
     }
     ids.insert_or_assign(*kind, std::string(id));
   }
+  if (ids.empty())
+    std::fprintf(stderr, "data error: \"%.*s\" holds no identifiers\n",
+                 static_cast<int>(Achievement::kSettingsResource.size()),
+                 Achievement::kSettingsResource.data());
   return ids;
 }
 

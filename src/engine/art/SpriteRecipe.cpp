@@ -327,7 +327,7 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view csv, std::vector<std::st
     number(9, r.radius);
     number(10, r.shadow);
     number(11, slice);
-    r.slice = static_cast<int>(slice);
+    if (ok) r.slice = static_cast<int>(slice);  // within its bounds once ok
     auto emoji = ParseEmoji(cell(12));
     if (!ok || !emoji || r.shadow >= static_cast<float>(r.height)) {
       fail(i + 1, "bad colour, number or emoji in " + Excerpt(r.name));

@@ -284,7 +284,9 @@ SoundCatalogue SoundCatalogue::Load(std::vector<std::string>* errors) {
     if (errors) errors->push_back("sounds.csv not found");
     return {};
   }
-  return Parse(*text, errors);
+  SoundCatalogue cat = Parse(*text, errors);
+  if (cat.recipes_.empty() && errors) errors->push_back("sounds.csv holds no sounds");
+  return cat;
 }
 
 const SoundRecipe* SoundCatalogue::Find(std::string_view name) const {

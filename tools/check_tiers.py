@@ -130,7 +130,8 @@ def refused(compiler: str, root: pathlib.Path, header: str) -> bool:
         probe.write_text(f'#include "{header}"\n')
         result = subprocess.run([compiler, "-std=c++20", "-E", "-I", str(root), str(probe)],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        return result.returncode != 0 and "No such file" in result.stderr
+        # GCC says "No such file or directory", clang "file not found".
+        return result.returncode != 0 and ("No such file" in result.stderr or "file not found" in result.stderr)
 
 
 def probe_roots(src: pathlib.Path, roots: pathlib.Path, compiler: str, folders) -> list[str]:

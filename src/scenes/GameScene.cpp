@@ -31,7 +31,6 @@
 #include "scenes/CostumeList.h"
 #include "scenes/EventStage.h"
 #include "scenes/FieldList.h"
-#include "scenes/GameScreenPreview.h"
 #include "scenes/HomeMap.h"
 #include "scenes/LottoPopup.h"
 #include "scenes/MissionPopup.h"
@@ -121,7 +120,6 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   goHome.SetActive(false);  // shown with the building tab
 
   FieldController& field = stage::BuildFieldController(goStage, root);
-  BuildStagePreview(goStage);
   CharController& characters = stage::BuildCharacters(goStage);
   BuildEventController(goStage, characters.GetGameObject());
   BuildCatController(goStage);

@@ -1,6 +1,6 @@
 #pragma once
-// The game scene "SceneGame": the stage with the belt, the touch area, the effect layer, and the
-// stand-ins of the parts still to come.
+// The game scene "SceneGame": the stage with the belt, the touch area, the effect layer, the
+// bars, the lists and the popups.
 
 namespace rk {
 class GameObject;

@@ -5,7 +5,6 @@
 
 #include <SDL_image.h>
 
-#include "support/Pixels.h"
 #include "core/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -15,8 +14,9 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/UISystem.h"
 #include "options/PopupIntro.h"
-#include "scenes/GameScreenPreview.h"
 #include "scenes/SidePopups.h"
+#include "scenes/stage/BuildField.h"
+#include "support/Pixels.h"
 #include "support/TempDir.h"
 #include "ui/PopupList.h"
 
@@ -69,7 +69,7 @@ class IntroPictureTest : public ::testing::Test {
 };
 
 TEST_F(IntroPictureTest, LinesAppearOneByOneAndTheFieldLandsOnTheStage) {
-  rusket::BuildStagePreview(root.AddChild("Stage"));
+  engine.Frame().clearColor = rusket::stage::kClearColour;
   rusket::PopupIntro& intro = rusket::BuildPopupIntro(root.AddChild("Popups"), 100);
   const double start = rk::Time::GameTime();
   list.Open(intro);

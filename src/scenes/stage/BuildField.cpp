@@ -3,6 +3,7 @@
 #include "buildings/FieldController.h"
 #include "core/AnimationEventListener.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Panel.h"
@@ -13,6 +14,7 @@
 namespace rusket::stage {
 
 FieldController& BuildFieldController(rk::GameObject& stage, rk::GameObject& root) {
+  stage.GetEngine().Frame().clearColor = kClearColour;
   rk::GameObject& bg = widgets::PlaceDesign(stage, "tex_field", 360.f, 390.f);
   rk::Sprite& texture = widgets::AddSprite(bg, "Field/bg_001", 0, {720.f, 580.f});
 

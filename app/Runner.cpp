@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BotRun.h"
+#include "FileText.h"
 #include "Report.h"
 #include "SaveCommands.h"
 #include "engine/Engine.h"
@@ -38,18 +39,10 @@ std::uint64_t SeedFromClock() {
 
 /// Reads and checks the whole input script before the run; reports and returns nothing on error.
 std::optional<rk::InputScript> LoadReplay(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "rusket: cannot read the input script %s\n", file.c_str());
-    return std::nullopt;
-  }
   // An empty script is a run without input, not an unreadable file.
-  const std::string text(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) {
-    std::fprintf(stderr, "rusket: cannot read the input script %s\n", file.c_str());
-    return std::nullopt;
-  }
-  auto parsed = rk::InputScript::Parse(text);
+  const std::optional<std::string> text = ReadFileText(file, "the input script");
+  if (!text) return std::nullopt;
+  auto parsed = rk::InputScript::Parse(*text);
   if (auto* error = std::get_if<rk::ScriptError>(&parsed)) {
     std::fprintf(stderr, "rusket: %s: %s\n", file.c_str(), error->Text().c_str());
     return std::nullopt;

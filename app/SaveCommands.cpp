@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "FileText.h"
 #include "data/BalanceManager.h"
 #include "data/CSVData.h"
 #include "engine/prefs/SqlitePreferences.h"
@@ -46,12 +47,9 @@ int ExportSave(const Options& options) {
 
 int ImportSave(const Options& options) {
   const std::string& file = options.importSaveFile;
-  std::ifstream in(file, std::ios::binary);
-  std::string document(std::istreambuf_iterator<char>(in), {});
-  if (!in && !in.eof()) {
-    std::fprintf(stderr, "rusket: cannot read %s\n", file.c_str());
-    return 1;
-  }
+  const std::optional<std::string> text = ReadFileText(file, "the save document");
+  if (!text) return 1;
+  const std::string& document = *text;
   try {
     SaveDocument::Read(document);
   } catch (const SaveFormatError& e) {

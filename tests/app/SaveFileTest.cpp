@@ -126,6 +126,33 @@ TEST_F(SaveFileTest, ABadImportIsRefusedWithoutTouchingTheStore) {
   EXPECT_EQ(Rusket({"--export-save"}).out, exported);
 }
 
+TEST_F(SaveFileTest, ADirectoryWhereAFileBelongsIsNamedAsOne) {
+  const std::filesystem::path folder = dir / "folder";
+  std::filesystem::create_directories(folder);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--import-save", folder.string()},
+        std::vector<std::string>{"--headless", "--seconds", "0.2", "--replay", folder.string()}}) {
+    const Result r = Rusket(args);
+    EXPECT_EQ(r.exitCode, 1) << args[0];
+    EXPECT_NE(r.err.find(folder.string() + " is a directory"), std::string::npos) << r.err;
+  }
+  std::filesystem::create_directories(database());
+  const Result r = Rusket({"--headless", "--seconds", "0.2"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("prefs.db is a directory"), std::string::npos) << r.err;
+}
+
+TEST_F(SaveFileTest, TheKeyFileIsCreatedWithoutATemporaryName) {
+  ASSERT_EQ(Rusket({"--headless", "--seconds", "0.2"}).exitCode, 0);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(data()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"prefs.db", "prefs.key"}));
+  EXPECT_EQ(std::filesystem::status(data() / "prefs.key").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(SaveFileTest, ADamagedDatabaseStopsTheRunAndIsLeftAsItIs) {
   ASSERT_EQ(Rusket({"--headless", "--seconds", "0.2"}).exitCode, 0);
   std::filesystem::resize_file(database(), std::filesystem::file_size(database()) / 2);

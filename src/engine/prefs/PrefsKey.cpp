@@ -95,23 +95,36 @@ PrefsKey PrefsKey::FromFile(const std::filesystem::path& file, bool create) {
     throw StorageError("the key file " + file.string() +
                        " is missing; the preference database cannot be read without it");
 
-  // Written to a private temporary and linked into place, so a reader never sees half a key
-  // and two first runs at once agree on one key.
+  // Written to a private file and linked into place, so a reader never sees half a key and two
+  // first runs at once agree on one key. The file has no name until it is linked (O_TMPFILE),
+  // so a run killed meanwhile leaves nothing behind; where the file system cannot do that, a
+  // named temporary is used.
   const PrefsKey key = Random();
-  const std::filesystem::path temp = file.string() + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (fd < 0) throw StorageError("cannot create the key file " + temp.string() + ": " + ErrnoText());
+  const std::string folder = file.parent_path().empty() ? "." : file.parent_path().string();
+  std::filesystem::path temp;
+  int fd = ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) {
+    temp = file.string() + ".tmp" + std::to_string(::getpid());
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) throw StorageError("cannot create the key file " + temp.string() + ": " + ErrnoText());
+  }
   const std::string text = key.Hex() + "\n";
   const bool written =
       ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-  ::close(fd);
   if (!written) {
-    ::unlink(temp.c_str());
+    const int writeErrno = errno;
+    ::close(fd);
+    if (!temp.empty()) ::unlink(temp.c_str());
+    errno = writeErrno;
     throw StorageError("cannot write the key file " + file.string() + ": " + ErrnoText());
   }
-  const int linked = ::link(temp.c_str(), file.c_str());
+  const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+  const int linked = temp.empty()
+                         ? ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW)
+                         : ::link(temp.c_str(), file.c_str());
   const int linkErrno = errno;
-  ::unlink(temp.c_str());
+  ::close(fd);
+  if (!temp.empty()) ::unlink(temp.c_str());
   if (linked != 0) {
     if (linkErrno == EEXIST) return FromFile(file, false);
     errno = linkErrno;

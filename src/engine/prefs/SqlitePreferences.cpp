@@ -74,6 +74,10 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
   std::filesystem::create_directories(directory, ec);
   if (ec) throw StorageError("cannot create the data directory " + directory.string() + ": " + ec.message());
   const std::filesystem::path database = directory / kDatabaseName;
+  // A folder where a file belongs would read as a missing file further on.
+  for (const std::filesystem::path& file : {database, directory / kKeyFileName})
+    if (std::filesystem::is_directory(file, ec))
+      throw StorageError(file.string() + " is a directory, not the file the game keeps there");
 
   std::optional<PrefsKey> key;
   if (const char* text = std::getenv(PrefsKey::kEnvironmentVariable); text && *text) {

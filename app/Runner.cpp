@@ -17,6 +17,7 @@
 #include "FileText.h"
 #include "Report.h"
 #include "SaveCommands.h"
+#include "core/GlobalOption.h"
 #include "engine/Engine.h"
 #include "engine/FixedStepLoop.h"
 #include "engine/Saturate.h"
@@ -79,14 +80,21 @@ std::string ProgramPath() {
   return error ? std::string("rusket") : self.string();
 }
 
-void PrintReport(std::uint64_t frames, double wall, const FrameStats& stats, const StartupTimes& startup) {
+// The settings a player sees at the end of the run: the language shown and the sound switches.
+nlohmann::json Settings(rk::Engine& engine) {
+  const rusket::GlobalOption* texts = rusket::GlobalOption::Instance();
+  return {{"language", texts ? std::string(rk::EnumName(texts->currentLanguage)) : std::string()},
+          {"musicVolume", engine.Sound().MusicVolume()},
+          {"effectVolume", engine.Sound().EffectVolume()}};
+}
+
+void PrintReport(rk::Engine& engine, std::uint64_t frames, double wall, const FrameStats& stats,
+                 const StartupTimes& startup) {
   const nlohmann::json report = {
-      {"frames", frames},
+      {"settings", Settings(engine)},        {"frames", frames},
       {"shownFrames", stats.Frames()},  // frames put on the screen (headless: every frame)
-      {"gameSeconds", rk::Time::GameTime()},
-      {"wallSeconds", wall},
-      {"frameMicros", stats.Summary()},
-      {"startup", startup.Summary()},
+      {"gameSeconds", rk::Time::GameTime()}, {"wallSeconds", wall},
+      {"frameMicros", stats.Summary()},      {"startup", startup.Summary()},
   };
   std::cout << report.dump() << '\n';
 }
@@ -137,7 +145,7 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay, S
   engine.BroadcastQuit();  // the game scene saves what it started
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  if (options.report) PrintReport(frame, wall, stats, startup);
+  if (options.report) PrintReport(engine, frame, wall, stats, startup);
   if (const auto& error = rk::ScriptPlayer::Of(engine).Error()) {
     std::fprintf(stderr, "rusket: %s: %s\n", options.replayFile.c_str(), error->Text().c_str());
     return 1;
@@ -193,7 +201,7 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay, Sta
   }
   engine.BroadcastQuit();  // the game scene saves what it started
   if (options.report)
-    PrintReport(frames, std::chrono::duration<double>(Clock::now() - start).count(), stats, startup);
+    PrintReport(engine, frames, std::chrono::duration<double>(Clock::now() - start).count(), stats, startup);
   return 0;
 }
 

@@ -20,7 +20,11 @@
 #include "events/PopupRebirthNotice.h"
 #include "events/PopupRebirthReward.h"
 #include "events/Rebirth.h"
+#include "options/PopupCloudSave.h"
 #include "options/PopupIntro.h"
+#include "options/PopupLanguage.h"
+#include "options/PopupOption.h"
+#include "options/PopupStatistics.h"
 #include "options/PopupVideo.h"
 #include "play/Buff.h"
 #include "scenes/AlbumPopups.h"
@@ -34,6 +38,7 @@
 #include "scenes/HomeMap.h"
 #include "scenes/LottoPopup.h"
 #include "scenes/MissionPopup.h"
+#include "scenes/OptionPopups.h"
 #include "scenes/RebirthPopups.h"
 #include "scenes/SceneManager.h"
 #include "scenes/SidePopups.h"
@@ -163,6 +168,10 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   Rebirth& rebirth = BuildRebirthAnimation(root, layers::kRebirthAnimation);
   PopupAlbum& album = BuildPopupAlbum(popups, layers::kAlbumPopup);
   PopupAlbumNews& news = BuildPopupAlbumNews(popups, layers::kAlbumNewsPopup);
+  APopup& option = BuildPopupOption(popups, layers::kOptionPopup);
+  APopup& statistics = BuildPopupStatistics(popups, layers::kStatisticsPopup);
+  APopup& language = BuildPopupLanguage(popups, layers::kLanguagePopup);
+  APopup& cloud = BuildPopupCloudSave(popups, layers::kCloudSavePopup);
   rk::GameObject& wall = BuildWall(root);
 
   manager.topUI = &top;
@@ -183,6 +192,10 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   manager.rebirth = &rebirth.GetGameObject();
   manager.SetPopup(GameManager::POPUP_LIST::ALBUM, album);
   manager.SetPopup(GameManager::POPUP_LIST::ALBUM_NEWS, news);
+  manager.SetPopup(GameManager::POPUP_LIST::OPTION, option);
+  manager.SetPopup(GameManager::POPUP_LIST::STATISTICS, statistics);
+  manager.SetPopup(GameManager::POPUP_LIST::LANGUAGE, language);
+  manager.SetPopup(GameManager::POPUP_LIST::CLOUD_SAVE, cloud);
   return playField;
 }
 

@@ -355,6 +355,8 @@ void UserData::isSFX(int value) {
   SetVolumeSFX(static_cast<float>(value));
 }
 
+std::string_view UserData::VersionText() { return RUSKET_VERSION; }
+
 float UserData::ApplicationVersion() {
   // "1.2.3" has no single decimal reading; its first two parts are the number ("1.2").
   const std::string_view text = RUSKET_VERSION;

@@ -120,6 +120,8 @@ class UserData : public RecordValues, public RecordLists {
   const SaveStore::ReadResult& LastLoad() const { return lastLoad_; }
   /// The application's version text as one decimal number ("1.2.3" reads as 1.2).
   static float ApplicationVersion();
+  /// The application's version as written ("1.2.3").
+  static std::string_view VersionText();
 
   // ---- fields
   /// Saved as statistics.TotalCoin, its decimal text.

@@ -27,7 +27,7 @@ constexpr glm::vec2 kBar{560.f, 36.f};
 rk::ProgressBar& Bar(rk::GameObject& parent, const char* name, float y, const char* fill, int depth) {
   rk::GameObject& o = widgets::PlaceLocal(parent, name, 0.f, y);
   widgets::AddSprite(o, "gauge_bg", depth, kBar);
-  rk::Sprite& fg = widgets::AddSpriteChild(o, "fg", {0.f, 0.f}, fill, depth + 1, kBar - glm::vec2{6.f, 6.f});
+  rk::Sprite& fg = widgets::AddPicture(o, "fg", {0.f, 0.f}, fill, kBar - glm::vec2{6.f, 6.f}, depth + 1);
   fg.SetFillMode(rk::Sprite::FillMode::Horizontal);
   rk::ProgressBar& bar = o.AddComponent<rk::ProgressBar>();
   bar.SetForeground(&fg, kBar.x - 6.f);
@@ -39,7 +39,7 @@ rk::GameObject& Result(rk::GameObject& parent, const char* name, std::string_vie
                        const char* clip, rk::Weak<AnimationEventListener>& events, int depth) {
   rk::GameObject& o = widgets::PlaceLocal(parent, name, 0.f, kPictureY);
   widgets::AddSprite(o, "panel_dark", depth, {520.f, 150.f});
-  widgets::AddLabel(o, "lb_text", {0.f, 0.f}, {480.f, 110.f}, 72.f, color, key, depth + 1);
+  widgets::AddText(o, "lb_text", {0.f, 0.f}, {480.f, 110.f}, 72.f, color, depth + 1, key);
   o.AddComponent<rk::Animator>().AddClip(clip);
   events = &o.AddComponent<AnimationEventListener>();
   o.SetActive(false);
@@ -65,25 +65,25 @@ void BuildScreen(rk::GameObject& screen, BossManager& m, int depth) {
 
   rk::GameObject& talk = widgets::PlaceLocal(screen, "goTalk", 150.f, kPictureY + 170.f);
   widgets::AddSprite(talk, "bubble", 4, {240.f, 120.f});
-  m.lb_bossTalk = &widgets::AddLabel(talk, "lb_bossTalk", {0.f, 0.f}, {200.f, 96.f}, 22.f, kInk, {}, 5);
+  m.lb_bossTalk = &widgets::AddText(talk, "lb_bossTalk", {0.f, 0.f}, {200.f, 96.f}, 22.f, kInk, 5);
   m.goTalk = &talk;
 
-  widgets::AddSpriteChild(screen, "spr_title", {0.f, 510.f}, "popup_title", 2, {440.f, 84.f});
-  m.lb_bossName = &widgets::AddLabel(screen, "lb_bossName", {0.f, 510.f}, {380.f, 60.f}, 36.f, kWhite, {}, 3);
+  widgets::AddPicture(screen, "spr_title", {0.f, 510.f}, "popup_title", {440.f, 84.f}, 2);
+  m.lb_bossName = &widgets::AddText(screen, "lb_bossName", {0.f, 510.f}, {380.f, 60.f}, 36.f, kWhite, 3);
   m.btn_close = &widgets::AddButton(screen, "btn_close", {290.f, 510.f}, {68.f, 72.f}, "btn_close", {}, 3);
 
   m.sliderHP = &Bar(screen, "sliderHP", -140.f, "gauge_hp", 2);
-  m.lb_hp = &widgets::AddLabel(m.sliderHP->GetGameObject(), "lb_hp", {0.f, 0.f}, {520.f, 32.f}, 24.f, kWhite,
-                               {}, 4);
-  widgets::AddLabel(screen, "lb_timeCaption", {-220.f, -200.f}, {120.f, 34.f}, 24.f, kInk, "UI_Boss_Time", 2);
+  m.lb_hp =
+      &widgets::AddText(m.sliderHP->GetGameObject(), "lb_hp", {0.f, 0.f}, {520.f, 32.f}, 24.f, kWhite, 4);
+  widgets::AddText(screen, "lb_timeCaption", {-220.f, -200.f}, {120.f, 34.f}, 24.f, kInk, 2, "UI_Boss_Time");
   m.sliderTimer = &Bar(screen, "sliderTimer", -236.f, "gauge_fever", 2);
-  m.lb_timer = &widgets::AddLabel(m.sliderTimer->GetGameObject(), "lb_timer", {0.f, 0.f}, {200.f, 32.f}, 26.f,
-                                  kWhite, {}, 4);
+  m.lb_timer = &widgets::AddText(m.sliderTimer->GetGameObject(), "lb_timer", {0.f, 0.f}, {200.f, 32.f}, 26.f,
+                                 kWhite, 4);
 
   rk::GameObject& ticket = widgets::PlaceLocal(screen, "goTicket", 0.f, -300.f);
-  widgets::AddLabel(ticket, "lb_caption", {-120.f, 0.f}, {160.f, 36.f}, 26.f, kInk, "UI_Boss_Ticket", 2);
-  widgets::AddSpriteChild(ticket, "spr_cost", {-10.f, 0.f}, "icon_coin_s", 2, {34.f, 34.f});
-  m.lb_price = &widgets::AddLabel(ticket, "lb_price", {100.f, 0.f}, {180.f, 36.f}, 28.f, kInk, {}, 2);
+  widgets::AddText(ticket, "lb_caption", {-120.f, 0.f}, {160.f, 36.f}, 26.f, kInk, 2, "UI_Boss_Ticket");
+  widgets::AddPicture(ticket, "spr_cost", {-10.f, 0.f}, "icon_coin_s", {34.f, 34.f}, 2);
+  m.lb_price = &widgets::AddText(ticket, "lb_price", {100.f, 0.f}, {180.f, 36.f}, 28.f, kInk, 2);
 
   m.btn_start = &widgets::AddButton(screen, "btn_start", {-140.f, -410.f}, {240.f, 100.f}, "btn_green",
                                     "UI_Boss_Start", 2);

@@ -80,18 +80,6 @@ rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::
   return l;
 }
 
-rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
-                    glm::vec4 color, std::string_view key, int depth) {
-  rk::Label& label = AddLabel(parent, name, at, size, fontSize, key, depth);
-  label.SetColor(color);
-  return label;
-}
-
-rk::Sprite& AddSpriteChild(rk::GameObject& parent, const char* name, glm::vec2 at, std::string sprite,
-                           int depth, glm::vec2 size) {
-  return AddSprite(PlaceLocal(parent, name, at.x, at.y), std::move(sprite), depth, size);
-}
-
 rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
                       const char* sprite, std::string_view key, int depth) {
   rk::GameObject& o = parent.AddChild(name);

@@ -36,18 +36,13 @@ void AddWall(rk::GameObject& parent, glm::vec4 color);
 /// literal text when the table lacks it, empty for none.
 rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                     std::string_view key, int depth);
-/// A sprite child at local `at` (the rows' and popups' pictures).
+/// A sprite child at local `at` (the rows' and popups' pictures); a zero size keeps the sprite's
+/// natural size.
 rk::Sprite& AddPicture(rk::GameObject& parent, const char* name, glm::vec2 at, const char* sprite,
                        glm::vec2 size, int depth);
 /// The shrinking label child of AddLabel, in `color`.
 rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                    glm::vec4 color, int depth, std::string_view key = {});
-/// The same in `color`.
-rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
-                    glm::vec4 color, std::string_view key, int depth);
-/// A sprite on a new child `name` at local position `at`; a zero size keeps the natural size.
-rk::Sprite& AddSpriteChild(rk::GameObject& parent, const char* name, glm::vec2 at, std::string sprite,
-                           int depth, glm::vec2 size = {0.f, 0.f});
 /// A button child drawn with `sprite`; a non-empty `key` adds a caption label "lb_text".
 rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
                       const char* sprite, std::string_view key, int depth);

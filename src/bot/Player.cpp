@@ -13,6 +13,8 @@ namespace rusket::bot {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+/// Between two looks at the screen.
+constexpr double kThinkSeconds = 0.1;
 /// A click after a look: the time a hand takes to reach a button.
 constexpr double kClickSeconds = 0.4;
 /// Taps a second on a boss.
@@ -66,6 +68,9 @@ double Player::Reaction() {
 }
 
 void Player::Tick(double now) {
+  // Eyes take in the screen about ten times a second; a touch is timed from what they saw.
+  if (now < nextThink_) return;
+  nextThink_ = now + kThinkSeconds;
   if (hand_.Busy() || now < busyUntil_) return;
   CollectFreebies(now);
   if (hand_.Busy()) return;

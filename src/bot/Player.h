@@ -39,6 +39,7 @@ class Player {
   Hand hand_;
   const Policy& policy_;
   rk::Random random_;
+  double nextThink_ = 0.0;
   double nextLook_ = 0.0;
   double busyUntil_ = 0.0;  // the hand is on a button until then
   double tapsUntil_ = 0.0;  // no new belt tap is planned before this

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -27,8 +28,26 @@ bool Harmful(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+/// How long a path that showed nothing is taken to stay so.
+constexpr double kMissSeconds = 0.5;
+
+}  // namespace
+
+rk::GameObject* Screen::Locate(std::string_view path) const {
+  Seen& seen = seen_[std::string(path)];
+  if (rk::GameObject* known = seen.object.Get(); known && !known->IsDestroying()) return known;
+  const double now = rk::Time::GameTime();
+  if (seen.missedAt >= 0.0 && now - seen.missedAt < kMissSeconds) return nullptr;
+  rk::GameObject* found = engine_.Find(path);
+  seen.object = found;
+  seen.missedAt = found ? -1.0 : now;
+  return found;
+}
+
 rk::GameObject* Screen::Shown(std::string_view path) const {
-  rk::GameObject* object = engine_.Find(path);
+  rk::GameObject* object = Locate(path);
   return object && object->ActiveInHierarchy() ? object : nullptr;
 }
 

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/Object.h"
 
 namespace rk {
 class Engine;
@@ -53,7 +56,17 @@ class Screen {
   std::string Dump() const;
 
  private:
+  /// The object at `path`, found shown and remembered (it may be hidden since); while nothing
+  /// shows there it is looked for again at most twice a second, so that looking ten times a
+  /// second does not walk the tree each time.
+  rk::GameObject* Locate(std::string_view path) const;
+
+  struct Seen {
+    rk::Weak<rk::GameObject> object;
+    double missedAt = -1.0;
+  };
   rk::Engine& engine_;
+  mutable std::unordered_map<std::string, Seen> seen_;
 };
 
 }  // namespace rusket::bot

@@ -57,6 +57,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroyed_ = false;
   bool wiringChecked_ = false;
+  bool updates_ = true;  // its class overrides Update; one that does not leaves the update pass once started
 };
 
 }  // namespace rk

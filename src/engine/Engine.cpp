@@ -76,15 +76,25 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 namespace {
 
-bool EndsWithPath(const std::string& path, std::string_view suffix) {
-  if (suffix.size() > path.size()) return false;
-  if (path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
-  return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
+// True when the object's path ends with `suffix` on whole names: its name is the suffix's last
+// name, its parent's the one before, and so on. Compared name by name up the parents, so a search
+// builds no path strings.
+bool EndsWithPath(const GameObject& node, std::string_view suffix) {
+  const GameObject* at = &node;
+  while (at) {
+    const std::size_t slash = suffix.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? suffix : suffix.substr(slash + 1);
+    if (at->Name() != name) return false;
+    if (slash == std::string_view::npos) return true;
+    suffix = suffix.substr(0, slash);
+    at = at->Parent();
+  }
+  return false;
 }
 
 GameObject* FindSuffix(GameObject& node, std::string_view suffix) {
   if (!node.ActiveInHierarchy()) return nullptr;
-  if (EndsWithPath(node.Path(), suffix)) return &node;
+  if (EndsWithPath(node, suffix)) return &node;
   for (std::size_t i = 0; i < node.ChildCount(); ++i)
     if (GameObject* found = FindSuffix(node.Child(i), suffix)) return found;
   return nullptr;
@@ -145,8 +155,10 @@ void Engine::DestroyNow(GameObject& object) {
     }
     c->OnDestroy();
   }
-  for (auto& c : object.components_)
+  for (auto& c : object.components_) {
     std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+    std::replace(updating_.begin(), updating_.end(), c.get(), static_cast<Component*>(nullptr));
+  }
 }
 
 void Engine::FlushDestroyed() {
@@ -165,19 +177,24 @@ void Engine::FlushDestroyed() {
     }
   }
   std::erase(components_, nullptr);
+  std::erase(updating_, nullptr);
 }
 
 void Engine::RunUpdates() {
-  const std::size_t count = components_.size();  // components added now update next frame
+  const std::size_t count = updating_.size();  // components added now update next frame
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = updating_[i];
     if (!c || !c->awake_ || !c->IsActiveAndEnabled()) continue;  // one that never woke stays off
     if (!c->started_) {
       c->CheckWiring();
       if (!c->IsActiveAndEnabled()) continue;
       c->started_ = true;
       c->Start();
-      if (!components_[i] || !c->IsActiveAndEnabled()) continue;
+      if (!updating_[i] || !c->IsActiveAndEnabled()) continue;
+      if (!c->updates_) {
+        updating_[i] = nullptr;  // started, with nothing to do a frame
+        continue;
+      }
     }
     c->Update();
   }

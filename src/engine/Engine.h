@@ -140,7 +140,10 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
-  void Register(Component& c) { components_.push_back(&c); }
+  void Register(Component& c) {
+    components_.push_back(&c);
+    updating_.push_back(&c);
+  }
   void QueueDestroy(GameObject& object);
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
@@ -169,6 +172,9 @@ class Engine {
   std::array<std::vector<FrameSystem*>, static_cast<std::size_t>(FramePhase::Count)> systems_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // creation order; null once destroyed
+  // The update pass: components_ less those started that have no Update of their own, so an idle
+  // scene's many sprites and labels cost nothing a frame.
+  std::vector<Component*> updating_;
   std::vector<GameObject*> destroyQueue_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string activeScene_;

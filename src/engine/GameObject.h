@@ -120,6 +120,8 @@ class GameObject final : public Object {
   friend class Engine;
   template <typename T>
   T& Adopt(std::unique_ptr<T> component) {
+    // &T::Update names Component::Update unless T or a class between overrides it.
+    component->updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     T& ref = *component;
     Adopt(std::unique_ptr<Component>(std::move(component)));
     return ref;

@@ -27,7 +27,7 @@ TEST_F(ProgramRunTest, EveryBotReachesItsFirstMilestonesInAShortRun) {
   };
   const std::vector<Case> cases = {
       {"casual", {"--seconds", "300"}, {"first ally"}},
-      {"active", {"--seconds", "900"}, {"first ally", "hero level 10"}},
+      {"active", {"--seconds", "1200"}, {"first ally", "hero level 10"}},
       // Never taps: hires from what the belt pays by itself and the welcome-back reward.
       {"idle", {"--days", "1"}, {"first ally"}},
   };

@@ -28,4 +28,24 @@ bool WritePng(const rk::Image& picture, const std::filesystem::path& path, std::
   return true;
 }
 
+std::optional<rk::Image> DecodePng(std::span<const std::uint8_t> bytes, std::size_t maxPixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (bytes.empty() || png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
+  if (image.width == 0 || image.height == 0 || pixels > maxPixels) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  rk::Image picture(static_cast<int>(image.width), static_cast<int>(image.height));
+  const bool ok = png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  if (!ok) return std::nullopt;
+  return picture;
+}
+
 }  // namespace rusket

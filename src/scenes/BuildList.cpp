@@ -23,50 +23,19 @@ constexpr glm::vec4 kSoft{0.45f, 0.3f, 0.15f, 1.f};
 constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 kGold{0.75f, 0.5f, 0.f, 1.f};
 constexpr glm::vec2 kButton{196.f, 100.f};
-constexpr auto kLeft = rk::Label::Alignment::Left;
-
-rk::GameObject& Child(rk::GameObject& parent, const char* name, glm::vec2 at) {
-  rk::GameObject& o = parent.AddChild(name);
-  o.SetLocalPosition({at.x, at.y, 0.f});
-  return o;
-}
-
-rk::Sprite& AddSprite(rk::GameObject& parent, const char* name, glm::vec2 at, std::string_view sprite,
-                      glm::vec2 size, int depth) {
-  rk::Sprite& s = Child(parent, name, at).AddComponent<rk::Sprite>();
-  s.SetSpriteName(std::string(sprite));
-  s.SetSize(size);
-  s.SetDepth(depth);
-  return s;
-}
-
-rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float font,
-                   glm::vec4 color, int depth, std::string_view key = {},
-                   rk::Label::Alignment align = rk::Label::Alignment::Center) {
-  rk::Label& l = Child(parent, name, at).AddComponent<rk::Label>();
-  l.SetFontSize(font);
-  l.SetOverflow(rk::Label::Overflow::Shrink);
-  l.SetSize(size);
-  l.SetAlignment(align);
-  l.SetColor(color);
-  l.SetDepth(depth);
-  if (align == kLeft) l.SetPivot({0.f, 0.5f});
-  if (!key.empty()) Defines::LocalizeLabel(&l, key);
-  return l;
-}
 
 // A button face with its caption and a price line (currency icon and number) at its foot.
 rk::Button& PriceButton(rk::GameObject& row, const char* name, const char* face, std::string_view caption,
                         rk::Sprite*& costIcon, rk::Label*& cost) {
-  rk::GameObject& b = Child(row, name, {232.f, 0.f});
+  rk::GameObject& b = widgets::PlaceLocal(row, name, 232.f, 0.f);
   rk::Sprite& sprite = b.AddComponent<rk::Sprite>();
   sprite.SetSpriteName(face);
   sprite.SetSize(kButton);
   sprite.SetDepth(2);
   rk::Button& button = b.AddComponent<rk::Button>();
-  AddText(b, "lb_text", {0.f, 18.f}, {kButton.x - 24.f, 34.f}, 30.f, kWhite, 4, caption);
-  costIcon = &AddSprite(b, "spr_cost", {-36.f, -24.f}, "icon_contract", {30.f, 30.f}, 4);
-  cost = &AddText(b, "lb_cost", {-16.f, -24.f}, {100.f, 30.f}, 26.f, kWhite, 4, {}, kLeft);
+  widgets::AddText(b, "lb_text", {0.f, 18.f}, {kButton.x - 24.f, 34.f}, 30.f, kWhite, 4, caption);
+  costIcon = &widgets::AddPicture(b, "spr_cost", {-36.f, -24.f}, "icon_contract", {30.f, 30.f}, 4);
+  cost = &widgets::AddLeftText(b, "lb_cost", {-16.f, -24.f}, {100.f, 30.f}, 26.f, kWhite, 4);
   return button;
 }
 
@@ -74,19 +43,20 @@ void BuildRow(rk::GameObject& row) {
   rk::Sprite& bg = row.AddComponent<rk::Sprite>();
   bg.SetSpriteName("img_list_bg01");
   bg.SetSize(kListRow - glm::vec2{10.f, 12.f});
-  rk::Sprite& icon = AddSprite(row, "icon", {-286.f, 0.f}, "icon_build01", {96.f, 100.f}, 1);
-  rk::Label& name = AddText(row, "lb_name", {-224.f, 38.f}, {350.f, 36.f}, 30.f, kInk, 1, {}, kLeft);
-  rk::Label& detail = AddText(row, "lb_detail", {-224.f, 0.f}, {350.f, 30.f}, 22.f, kSoft, 1, {}, kLeft);
-  rk::GameObject& coin = Child(row, "goCoin", {-224.f, -38.f});
-  AddSprite(coin, "icon_coin", {14.f, 0.f}, "icon_coin_s", {28.f, 30.f}, 1);
-  rk::Label& coinPower = AddText(coin, "lb_coinPower", {34.f, 0.f}, {316.f, 28.f}, 22.f, kGold, 1, {}, kLeft);
+  rk::Sprite& icon = widgets::AddPicture(row, "icon", {-286.f, 0.f}, "icon_build01", {96.f, 100.f}, 1);
+  rk::Label& name = widgets::AddLeftText(row, "lb_name", {-224.f, 38.f}, {350.f, 36.f}, 30.f, kInk, 1);
+  rk::Label& detail = widgets::AddLeftText(row, "lb_detail", {-224.f, 0.f}, {350.f, 30.f}, 22.f, kSoft, 1);
+  rk::GameObject& coin = widgets::PlaceLocal(row, "goCoin", -224.f, -38.f);
+  widgets::AddPicture(coin, "icon_coin", {14.f, 0.f}, "icon_coin_s", {28.f, 30.f}, 1);
+  rk::Label& coinPower =
+      widgets::AddLeftText(coin, "lb_coinPower", {34.f, 0.f}, {316.f, 28.f}, 22.f, kGold, 1);
 
-  rk::GameObject& buy = Child(row, "goBuy", {0.f, 0.f});
+  rk::GameObject& buy = widgets::PlaceLocal(row, "goBuy", 0.f, 0.f);
   rk::Sprite* buyIcon = nullptr;
   rk::Label* buyCost = nullptr;
   rk::Button& btnBuy =
       PriceButton(buy, "btnBuy", "btn_green", rk::EnumName(Defines::CSV::Game_Buy_Button), buyIcon, buyCost);
-  rk::GameObject& sell = Child(row, "goSell", {0.f, 0.f});
+  rk::GameObject& sell = widgets::PlaceLocal(row, "goSell", 0.f, 0.f);
   rk::Sprite* sellIcon = nullptr;
   rk::Label* sellCost = nullptr;
   rk::Button& btnSell = PriceButton(sell, "btnSell", "btn_orange", "UI_Build_Sell", sellIcon, sellCost);

@@ -1,10 +1,8 @@
 #include "scenes/SkillList.h"
 
-#include <string_view>
 
 #include "allies/ListItemSkill.h"
 #include "allies/SkillListController.h"
-#include "core/Defines.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -21,15 +19,6 @@ constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 kGain{1.f, 0.95f, 0.55f, 1.f};
 constexpr glm::vec2 kLevelUp{196.f, 100.f};
 constexpr glm::vec2 kUse{104.f, 100.f};
-constexpr auto kLeft = rk::Label::Alignment::Left;
-
-rk::Label& LeftText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float font,
-                    glm::vec4 color, int depth) {
-  rk::Label& l = widgets::AddText(parent, name, at, size, font, color, depth);
-  l.SetAlignment(kLeft);
-  l.SetPivot({0.f, 0.5f});
-  return l;
-}
 
 // The level-up button: grey, lit green while a level can be bought; one caption group per state
 // and the price at its foot.
@@ -96,8 +85,8 @@ void BuildRow(rk::GameObject& row) {
   item.bg = &bg;
   item.icon = &widgets::AddPicture(row, "icon", {-286.f, 14.f}, "pic_hero", {80.f, 84.f}, 1);
   item.lb_level = &widgets::AddText(row, "lb_level", {-286.f, -42.f}, {100.f, 24.f}, 20.f, kInk, 2);
-  item.lb_name = &LeftText(row, "lb_name", {-224.f, 38.f}, {220.f, 36.f}, 30.f, kInk, 1);
-  item.lb_detail = &LeftText(row, "lb_detail", {-224.f, -14.f}, {232.f, 76.f}, 20.f, kWhite, 1);
+  item.lb_name = &widgets::AddLeftText(row, "lb_name", {-224.f, 38.f}, {220.f, 36.f}, 30.f, kInk, 1);
+  item.lb_detail = &widgets::AddLeftText(row, "lb_detail", {-224.f, -14.f}, {232.f, 76.f}, 20.f, kWhite, 1);
   BuildUse(row, item);
   BuildLevelUp(row, item);
 }

@@ -43,6 +43,9 @@ rk::Sprite& AddPicture(rk::GameObject& parent, const char* name, glm::vec2 at, c
 /// The shrinking label child of AddLabel, in `color`.
 rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                    glm::vec4 color, int depth, std::string_view key = {});
+/// AddText left-aligned, its box starting at `at` (a row's name and detail lines).
+rk::Label& AddLeftText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+                       glm::vec4 color, int depth, std::string_view key = {});
 /// A button child drawn with `sprite`; a non-empty `key` adds a caption label "lb_text".
 rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
                       const char* sprite, std::string_view key, int depth);

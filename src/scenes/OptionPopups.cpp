@@ -171,14 +171,14 @@ PopupStatistics& BuildPopupStatistics(rk::GameObject& parent, int depth) {
 
 PopupCloudSave& BuildPopupCloudSave(rk::GameObject& parent, int depth) {
   rk::Button* close = nullptr;
-  rk::GameObject& root = Frame(parent, "PopupCloudSave", depth, {600.f, 620.f}, "UI_Option_Cloud", &close);
+  rk::GameObject& root = Frame(parent, "PopupCloudSave", depth, {600.f, 480.f}, "UI_Option_Cloud", &close);
   rk::Button& wall = root.Find("wall")->AddComponent<rk::Button>();
-  rk::Label& last = AddText(root, "lb_lastUpdate", {0.f, 110.f}, {520.f, 110.f}, 30.f, kBrown, 3);
+  rk::Label& last = AddText(root, "lb_lastUpdate", {0.f, 60.f}, {520.f, 110.f}, 30.f, kBrown, 3);
   rk::Button& save =
-      widgets::AddButton(root, "btn_save", {-130.f, -60.f}, {230.f, 90.f}, "btn_green", "UI_Cloud_Save", 3);
+      widgets::AddButton(root, "btn_save", {-130.f, -110.f}, {230.f, 90.f}, "btn_green", "UI_Cloud_Save", 3);
   rk::Button& load =
-      widgets::AddButton(root, "btn_load", {130.f, -60.f}, {230.f, 90.f}, "btn_blue", "UI_Cloud_Load", 3);
-  rk::Button& list = widgets::AddButton(root, "btn_list", {0.f, -190.f}, {230.f, 80.f}, "btn_grey", {}, 3);
+      widgets::AddButton(root, "btn_load", {130.f, -110.f}, {230.f, 90.f}, "btn_blue", "UI_Cloud_Load", 3);
+  rk::Button& list = widgets::AddButton(root, "btn_list", {0.f, -190.f}, {230.f, 60.f}, "btn_grey", {}, 3);
   return root.AddComponent<PopupCloudSave>([&](PopupCloudSave& p) {
     p.btn_wall = &wall;
     p.btn_close = close;

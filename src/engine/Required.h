@@ -38,11 +38,6 @@ class RequiredField {
  private:
   friend class Component;
 
-  /// A required field left unwired, in strict mode.
-  class WiringError : public std::logic_error {
-   public:
-    using std::logic_error::logic_error;
-  };
   std::string_view name_;
   RequiredField* next_ = nullptr;
 };

@@ -29,13 +29,11 @@ void FieldController::Start() {
   EventManager::AddListener(EVENT::CHANGE_FIELD, this, &FieldController::ChangeField);
   EventManager::AddListener(EVENT::CHANGE_EFFECT, this, &FieldController::ChangeEffect);
   EventManager::AddListener(EVENT::SCREEN_SHAKE, this, &FieldController::ScreenShake);
-  if (AnimationEventListener* events = aniEvent.Get()) {
-    rk::Weak<FieldController> self(this);
-    events->CallString = [self](const std::string& evt) {
-      if (FieldController* field = self.Get()) field->ChangeFieldFadeEvent(evt);
-    };
-  }
-  if (rk::Animator* f = fader.Get()) f->GetGameObject().SetActive(false);
+  rk::Weak<FieldController> self(this);
+  aniEvent->CallString = [self](const std::string& evt) {
+    if (FieldController* field = self.Get()) field->ChangeFieldFadeEvent(evt);
+  };
+  fader->GetGameObject().SetActive(false);
   currentID = UserData::Instance().mapNo();
   ChangeMap();
 }
@@ -47,17 +45,10 @@ void FieldController::ChangeField(int ID) {
     return;
   }
   currentID = ID;
-  rk::Animator* f = fader.Get();
-  if (f == nullptr) {
-    // Without a fader the change is instant, and still ends with FADE_IN.
-    ChangeFieldFadeEvent("FadeOut");
-    ChangeFieldFadeEvent("FadeIn");
-    return;
-  }
   status = STATUS::CHANGE;
-  f->GetGameObject().SetActive(true);
-  f->Rewind();
-  f->Play();
+  fader->GetGameObject().SetActive(true);
+  fader->Rewind();
+  fader->Play();
 }
 
 void FieldController::ChangeFieldFadeEvent(const std::string& evt) {
@@ -69,7 +60,7 @@ void FieldController::ChangeFieldFadeEvent(const std::string& evt) {
                             static_cast<GameManagerKeys::SOUND_KIND>(currentID));
   } else if (evt == "FadeIn") {
     status = STATUS::NORMAL;
-    if (rk::Animator* f = fader.Get()) f->GetGameObject().SetActive(false);
+    fader->GetGameObject().SetActive(false);
     EventManager::Broadcast(EVENT::FADE_IN);
   }
 }
@@ -84,11 +75,10 @@ void FieldController::ChangeMap() {
 }
 
 bool FieldController::Load(const std::string& name) {
-  rk::Sprite* bg = tex_field.Get();
-  if (bg == nullptr || name.empty()) return false;
+  if (name.empty()) return false;
   std::string path = "Field/" + name;
   if (!rk::UISystem::Of(GetEngine()).Sprites().Find(path)) return false;
-  bg->SetSpriteName(std::move(path));
+  tex_field->SetSpriteName(std::move(path));
   return true;
 }
 
@@ -98,16 +88,15 @@ void FieldController::ChangeEffect(EFFECT effect) {
   else
     --darkstack;
   if (darkstack < 0) darkstack = 0;  // an unmatched NORMAL must not swallow the next DARK
-  if (rk::Sprite* bg = tex_field.Get()) bg->SetColor(darkstack > 0 ? kDarkTint : kWhite);
+  tex_field->SetColor(darkstack > 0 ? kDarkTint : kWhite);
 }
 
 void FieldController::ScreenShake() {
-  rk::GameObject* root = gameRoot.Get();
-  if (root == nullptr) return;
   // A shake ends where it started; one begun over a running one would start off-centre and
   // leave the stage there, so the running one finishes first.
   if (shake_.IsActive()) return;
-  shake_ = rk::Tween::ShakePosition(*root, kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness);
+  shake_ =
+      rk::Tween::ShakePosition(*gameRoot, kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness);
 }
 
 }  // namespace rusket

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "engine/tween/Tween.h"
 #include "keys/FieldControllerKeys.h"
 
@@ -34,11 +35,12 @@ class FieldController : public rk::Component, public FieldControllerKeys {
   static constexpr int kShakeVibrato = 10;
   static constexpr float kShakeRandomness = 90.f;
 
-  rk::Weak<rk::GameObject> gameRoot;  // shaken on demand
-  rk::Weak<rk::Animator> fader;       // its clip darkens the screen ("FadeOut") and lightens it ("FadeIn")
-  rk::Weak<AnimationEventListener> aniEvent;  // the fader's string events
-  rk::Weak<rk::Sprite> tex_field;             // the stage background
-  rk::Weak<rk::Sprite> spr_belt;              // the belt's frame, in the field's look
+  rk::Required<rk::GameObject> gameRoot{*this, "gameRoot"};  // shaken on demand
+  /// Its clip darkens the screen ("FadeOut") and lightens it ("FadeIn").
+  rk::Required<rk::Animator> fader{*this, "fader"};
+  rk::Required<AnimationEventListener> aniEvent{*this, "aniEvent"};  // the fader's string events
+  rk::Required<rk::Sprite> tex_field{*this, "tex_field"};            // the stage background
+  rk::Weak<rk::Sprite> spr_belt;  // the belt's frame, in the field's look; none on a stage without a belt
   int currentID = 1;
   int darkstack = 0;
 

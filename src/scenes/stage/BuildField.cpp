@@ -28,12 +28,12 @@ FieldController& BuildFieldController(rk::GameObject& stage, rk::GameObject& roo
   anim.playAutomatically = false;
   AnimationEventListener& events = fade.AddComponent<AnimationEventListener>();
 
-  FieldController& field = root.AddChild("FieldController").AddComponent<FieldController>();
-  field.gameRoot = &stage;
-  field.fader = &anim;
-  field.aniEvent = &events;
-  field.tex_field = &texture;
-  return field;
+  return root.AddChild("FieldController").AddComponent<FieldController>([&](FieldController& field) {
+    field.gameRoot = &stage;
+    field.fader = &anim;
+    field.aniEvent = &events;
+    field.tex_field = &texture;
+  });
 }
 
 void BindBelt(FieldController& field, rk::GameObject& stage) {

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "platform/JpegFile.h"
 #include "platform/LarkDefines.h"
 #include "platform/PngFile.h"
 
@@ -36,6 +37,13 @@ double SecondsSinceUse(const std::filesystem::path& path) {
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count());
   return now - used;
+}
+
+/// A PNG or JPEG picture, told apart by their first bytes.
+std::optional<rk::Image> Decode(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8)
+    return DecodeJpeg(bytes, PhotoManager::kMaxPixels);
+  return DecodePng(bytes, PhotoManager::kMaxPixels);
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path, std::size_t limit) {
@@ -234,8 +242,7 @@ void PhotoManager::DropTransfer() {
 void PhotoManager::FinishTransfer(bool ok) {
   std::unique_ptr<Transfer> done = std::move(www);
   if (ok && done) {
-    if (std::optional<rk::Image> picture = DecodePng(done->body, kMaxPixels);
-        picture && picture->width >= kMinWidth)
+    if (std::optional<rk::Image> picture = Decode(done->body); picture && picture->width >= kMinWidth)
       SavePhoto(CacheName(done->url), *picture);
   }
   done.reset();
@@ -264,7 +271,7 @@ bool PhotoManager::LocalDownload(const std::string& name) {
   if (photoDB.contains(name)) return true;
   if (!CheckLocalPhoto(name)) return false;
   const std::filesystem::path path = CacheDirectory() / name;
-  std::optional<rk::Image> picture = DecodePng(ReadBytes(path, kMaxBytes), kMaxPixels);
+  std::optional<rk::Image> picture = Decode(ReadBytes(path, kMaxBytes));
   std::error_code error;
   if (!picture) {
     // A cache file that no longer decodes is of no use to anyone.

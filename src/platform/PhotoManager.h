@@ -5,7 +5,8 @@
 //
 // Outside input is handled carefully: only http and https (redirects too, at most three), a body
 // larger than kMaxBytes is cut off and dropped, a download is abandoned after timeLimit seconds,
-// and only bytes that decode as a picture wider than 10 pixels, of at most kMaxPixels, are kept.
+// and only bytes that decode as a PNG or JPEG picture wider than 10 pixels, of at most
+// kMaxPixels, are kept (as PNG).
 // A cache file's name is a hash of the address ("<32 hex digits>.png"), never a path taken from
 // the address, so no address can name a file outside the folder.
 

@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <fcntl.h>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -45,6 +47,32 @@ std::string PngBytes(int width, int height, const std::filesystem::path& scratch
   EXPECT_TRUE(rusket::WritePng(picture, file, nullptr));
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string JpegBytes(int width, int height) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3, 180);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::string bytes(reinterpret_cast<char*>(out), size);
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return bytes;
 }
 
 /// Serves one request at a time until stopped, or for 20 seconds at most.
@@ -146,7 +174,9 @@ class PhotoManagerTest : public rktest::EngineTest {
   TestServer server{{{"/a.png", PngBytes(32, 24, dir.Path())},
                      {"/b.png", PngBytes(12, 12, dir.Path())},
                      {"/c.png", PngBytes(40, 10, dir.Path())},
-                     {"/tiny.png", PngBytes(8, 8, dir.Path())}}};
+                     {"/tiny.png", PngBytes(8, 8, dir.Path())},
+                     {"/photo.jpg", JpegBytes(48, 30)},
+                     {"/cut.jpg", JpegBytes(48, 30).substr(0, 300)}}};
   PhotoManager* photos = nullptr;
 
   void SetUp() override {
@@ -183,6 +213,11 @@ TEST_F(PhotoManagerTest, ThreeNewAddressesRunOneBatchAndComeBackFromTheCache) {
   for (const char* path : {"/a.png", "/b.png", "/c.png"})
     EXPECT_TRUE(photos->HaveLocal(server.Url(path))) << path;
 
+  // A JPEG is taken too, and kept as PNG.
+  photos->LoadPhoto(server.Url("/photo.jpg"));
+  Settle();
+  ASSERT_TRUE(photos->HaveLocal(server.Url("/photo.jpg")));
+
   // Asked for again, in this run or the next, the picture comes from its file.
   photos->Clear();
   photos->Initialize();
@@ -191,6 +226,10 @@ TEST_F(PhotoManagerTest, ThreeNewAddressesRunOneBatchAndComeBackFromTheCache) {
   EXPECT_EQ(a->width, 32);
   EXPECT_EQ(a->height, 24);
   EXPECT_EQ(server.Hits("/a.png"), 1);
+  const rk::Image* jpeg = photos->GetTexture(server.Url("/photo.jpg"));
+  ASSERT_NE(jpeg, nullptr);
+  EXPECT_EQ(jpeg->width, 48);
+  EXPECT_EQ(server.Hits("/photo.jpg"), 1);
   EXPECT_FALSE(photos->IsLoading());
 }
 

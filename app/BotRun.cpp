@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <memory>
 
@@ -119,6 +120,7 @@ int RunBot(const Options& options) {
   bot::Journal journal;
   Totals totals;
   const auto wallStart = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   const bot::Habits& habits = policy->habits();
   for (int day = 0; day < days && totals.play < playLimit; ++day) {
     for (const double start : SessionStarts(habits, day, schedule)) {
@@ -131,6 +133,8 @@ int RunBot(const Options& options) {
     }
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  // Processor time too: on a shared machine it is the fairer measure of speed.
+  const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   if (options.report) {
     nlohmann::json report = journal.Report();
     report["bot"] = options.bot;
@@ -141,6 +145,8 @@ int RunBot(const Options& options) {
     report["gameSeconds"] = totals.game;
     report["wallSeconds"] = wall;
     report["gameSecondsPerWallSecond"] = wall > 0 ? totals.game / wall : 0.0;
+    report["cpuSeconds"] = cpu;
+    report["gameSecondsPerCpuSecond"] = cpu > 0 ? totals.game / cpu : 0.0;
     std::cout << report.dump() << '\n';
   }
   return 0;

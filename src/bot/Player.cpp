@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "data/CostumeBase.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "state/UserData.h"
@@ -22,17 +23,19 @@ constexpr double kBossTapsPerSecond = 5.0;
 /// The seconds of a boss fight a player counts on (of the 30 shown).
 constexpr double kBossSeconds = 26.0;
 
-/// The digits of a shown number ("1,730", "$10000", "+12"); 0 when there are none.
+/// The first number shown in a text ("1,730", "$10000", "+12", "20/200" is 20); 0 when none.
 double Number(const std::string& text) {
   double value = 0.0;
   bool any = false;
   for (const char c : text) {
-    if (c == '.') break;
-    if (c < '0' || c > '9') continue;
-    value = value * 10.0 + (c - '0');
-    any = true;
+    if (c >= '0' && c <= '9') {
+      value = value * 10.0 + (c - '0');
+      any = true;
+    } else if (any && c != ',') {
+      break;
+    }
   }
-  return any ? value : 0.0;
+  return value;
 }
 
 /// `n` in at least `width` digits, zeros in front: row names count "01", "002".
@@ -46,9 +49,14 @@ struct Tab {
   const char* toggle;
   const char* panel;
 };
-constexpr std::array<Tab, 3> kTabs = {{{"//BotUI/tg_skill", "//Lists/go_Skill"},
+enum TabTurn { kSkillTab, kAllyTab, kFieldTab, kCostumeTab, kBuildTab };
+constexpr std::array<Tab, 5> kTabs = {{{"//BotUI/tg_skill", "//Lists/go_Skill"},
                                        {"//BotUI/tg_ally", "//Lists/go_Ally"},
-                                       {"//BotUI/tg_field", "//Lists/go_Field"}}};
+                                       {"//BotUI/tg_field", "//Lists/go_Field"},
+                                       {"//BotUI/tg_costume", "//Lists/go_Costume"},
+                                       {"//BotUI/tg_build", "//Lists/go_Build"}}};
+/// Between two looks at the rebirth notice that were turned down.
+constexpr double kRebirthLookSeconds = 600.0;
 
 // Visitors a tapping player presses when they show.
 constexpr std::array<const char*, 5> kVisitors = {"//EventRich/btn_item", "//EventGiftBox/btn_item",
@@ -79,6 +87,28 @@ void Player::Tick(double now) {
     return;
   }
   fighting_ = false;
+  if (screen_.Shown("//NoticePopup")) {
+    // A question after a purchase it chose is answered yes; any other notice is acknowledged.
+    const char* answer = now < confirmUntil_ && screen_.Pressable("//NoticePopup/buttonYes")
+                             ? "//NoticePopup/buttonYes"
+                         : screen_.Pressable("//NoticePopup/buttonOk") ? "//NoticePopup/buttonOk"
+                                                                       : "//NoticePopup/buttonNo";
+    confirmUntil_ = 0.0;
+    if (screen_.Pressable(answer)) hand_.Click(answer, now + Reaction() + kClickSeconds);
+    busyUntil_ = now + 1.0;
+    return;
+  }
+  if (screen_.Shown("//PopupRebirthNotice")) {
+    // The notice shows the contracts a rebirth pays now; the policy's threshold decides.
+    const int wanted = policy_.habits().rebirthContracts;
+    const double contracts = Number(screen_.Text("//PopupRebirthNotice/lb_contractTotal"));
+    const bool take = wanted > 0 && contracts >= wanted;
+    const std::string button = take ? "//PopupRebirthNotice/btn_rebirth" : "//PopupRebirthNotice/btn_close";
+    if (!take) nextRebirthLook_ = now + kRebirthLookSeconds;
+    hand_.Click(button, now + Reaction() + kClickSeconds);
+    busyUntil_ = now + 2.0;
+    return;
+  }
   if (screen_.Covered()) {
     // Whatever popped up, a player reads it and closes it: its close button, else the back key.
     const std::vector<std::string> popups = screen_.OpenPopups();
@@ -153,7 +183,7 @@ void Player::TapBelt(double now) {
 void Player::Battle(double now) {
   const UserData& user = UserData::Instance();
   if (!fighting_) {
-    const double hp = Number(screen_.Text("//PopupBoss/BossManager/lb_hp"));
+    const double hp = Number(screen_.Text("//lb_hp"));
     const bool winnable = hp > 0.0 && user.coinPower() * kBossTapsPerSecond * kBossSeconds >= hp;
     if (winnable && screen_.Pressable("//PopupBoss/BossManager/btn_start")) {
       hand_.Click("//PopupBoss/BossManager/btn_start", now + Reaction() + kClickSeconds);
@@ -178,7 +208,7 @@ void Player::Battle(double now) {
   }
 }
 
-std::vector<Offer> Player::Offers(int tab) const {
+std::vector<Offer> Player::Offers(int tab, double now) const {
   std::vector<Offer> offers;
   const UserData& user = UserData::Instance();
   const Habits& h = policy_.habits();
@@ -186,7 +216,7 @@ std::vector<Offer> Player::Offers(int tab) const {
   // without taps, through the welcome-back reward (a coin of power for every 5 s away).
   const double catchRate = h.tapsBelt ? beltSpeed_ / 100.0 * (1.0 - h.missChance) * 1.5 : 0.2;
   const double heroIncome = user.coinPower() * catchRate;
-  for (int i = 1; i <= 6 && tab == 0; ++i) {
+  for (int i = 1; i <= 6 && tab == kSkillTab; ++i) {
     const std::string row = "//ListItemSkill" + std::to_string(i) + "/btn_levelup";
     if (!screen_.Pressable(row)) continue;
     Offer o;
@@ -196,6 +226,7 @@ std::vector<Offer> Player::Offers(int tab) const {
       o.kind = Offer::Kind::Hero;
       o.gain = std::max(1.0, Number(screen_.Text(row + "/goLevelUp/lb_levelUpPower"))) * catchRate;
     } else if (i == 6) {
+      if (policy_.habits().rebirthContracts <= 0 || now < nextRebirthLook_) continue;
       o.kind = Offer::Kind::Rebirth;
     } else {
       o.kind = Offer::Kind::Buff;
@@ -203,7 +234,7 @@ std::vector<Offer> Player::Offers(int tab) const {
     }
     offers.push_back(o);
   }
-  for (std::size_t i = 0; i < user.allyList.size() && tab == 1; ++i) {
+  for (std::size_t i = 0; i < user.allyList.size() && tab == kAllyTab; ++i) {
     const std::string row = "//ListItemAlly" + Padded(static_cast<int>(i) + 1, 2) + "/btn_levelup";
     if (!screen_.Pressable(row)) continue;
     const Ally& ally = *user.allyList[i];
@@ -217,7 +248,7 @@ std::vector<Offer> Player::Offers(int tab) const {
     o.gain = std::max(0.0, next->coinPower / next->coolTime - now);
     offers.push_back(o);
   }
-  for (int field = 2; field <= 6 && tab == 2; ++field) {
+  for (int field = 2; field <= 6 && tab == kFieldTab; ++field) {
     const std::string row = "//field" + Padded(field, 3) + "/btn_action";
     if (!screen_.Pressable(row)) continue;
     const bool cleared =
@@ -229,6 +260,30 @@ std::vector<Offer> Player::Offers(int tab) const {
     // A boss of rank r has 10 000 r hit points; the player finds out by opening the battle.
     const double hp = 10000.0 * std::max(1, field - 1);
     o.winnable = h.tapsBelt && user.coinPower() * kBossTapsPerSecond * kBossSeconds >= hp;
+    offers.push_back(o);
+  }
+  // Costumes it does not own yet, whatever they cost (coins, rubies or contracts): goals to buy.
+  for (const CostumeBase& base : user.costumeBaseList) {
+    if (tab != kCostumeTab) break;
+    const std::string row = "//costume" + Padded(base.index, 3) + "/btn_action";
+    const bool owned = std::any_of(user.costumeList.begin(), user.costumeList.end(),
+                                   [&](const auto& c) { return c->ID == base.ID && c->isBuy; });
+    if (owned || !screen_.Pressable(row)) continue;
+    // The row shows its price in its currency; the top bar shows the balance.
+    const double balance = base.priceKind == CostumeBase::PRICE_KIND::COIN ? static_cast<double>(user.coin)
+                           : base.priceKind == CostumeBase::PRICE_KIND::CONTRACT ? user.contract
+                                                                                 : user.ruby;
+    if (balance < static_cast<double>(base.priceValue)) continue;
+    Offer o;
+    o.kind = Offer::Kind::Costume;
+    o.path = row;
+    offers.push_back(o);
+  }
+  if (tab == kBuildTab && screen_.Pressable("//00_build/goBuy/btnBuy") &&
+      user.contract >= std::max(1.0, Number(screen_.Text("//00_build/goBuy")))) {
+    Offer o;
+    o.kind = Offer::Kind::Building;
+    o.path = "//00_build/goBuy/btnBuy";
     offers.push_back(o);
   }
   return offers;
@@ -258,9 +313,11 @@ void Player::Shop(double now) {
         return;
       }
     }
-  const std::vector<Offer> offers = Offers(tabTurn_ % static_cast<int>(kTabs.size()));
+  const std::vector<Offer> offers = Offers(tabTurn_ % static_cast<int>(kTabs.size()), now);
   if (const Offer* pick = policy_.Choose(offers)) {
     hand_.Click(pick->path, now + Reaction() + kClickSeconds);
+    // Costumes and building draws ask first.
+    if (pick->kind == Offer::Kind::Costume || pick->kind == Offer::Kind::Building) confirmUntil_ = now + 3.0;
     nextLook_ = now + 1.0;  // and look again: more may be affordable
     return;
   }

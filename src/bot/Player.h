@@ -32,7 +32,7 @@ class Player {
   void Shop(double now);
   void CollectFreebies(double now);
   /// What the open tab (by its place in the bar's order of looks) offers.
-  std::vector<Offer> Offers(int tab) const;
+  std::vector<Offer> Offers(int tab, double now) const;
   double Reaction();
 
   Screen screen_;
@@ -48,6 +48,10 @@ class Player {
   double beltSpeed_ = 100.0;
   int tabTurn_ = 0;
   bool fighting_ = false;
+  double confirmUntil_ = 0.0;  // it chose something that asks yes or no, until then
+  double nextRebirthLook_ = 0.0;
+  mutable double savingFor_ =
+      0.0;  // coins kept for a boss's ticket  // a turned-down rebirth notice is not opened again before
 };
 
 }  // namespace rusket::bot

@@ -34,6 +34,7 @@ Habits Idle() {
   h.sessionMaxSeconds = 4 * 60.0;
   h.tapsBelt = false;
   h.usesBuffs = false;
+  h.rebirthContracts = 0;
   h.lookSeconds = 10.0;
   return h;
 }
@@ -42,10 +43,19 @@ Habits Idle() {
 
 CasualPolicy::CasualPolicy() : Policy(Casual()) {}
 
-const Offer* CasualPolicy::Choose(const std::vector<Offer>& offers) const {
-  // What looks best is the biggest number on a button; a boss is a challenge, tried when offered.
+// Goals a player takes as soon as they are affordable: a boss it can beat, a costume, a building
+// draw, and a rebirth (whose notice it then weighs).
+static const Offer* Goal(const std::vector<Offer>& offers) {
   for (const Offer& o : offers)
-    if (o.kind == Offer::Kind::Boss && o.winnable) return &o;
+    if ((o.kind == Offer::Kind::Boss && o.winnable) || o.kind == Offer::Kind::Costume ||
+        o.kind == Offer::Kind::Building || o.kind == Offer::Kind::Rebirth)
+      return &o;
+  return nullptr;
+}
+
+const Offer* CasualPolicy::Choose(const std::vector<Offer>& offers) const {
+  // What looks best is the biggest number on a button, after the goals.
+  if (const Offer* goal = Goal(offers)) return goal;
   const Offer* best = Best(offers, [](const Offer& a, const Offer& b) {
     if (a.kind == Offer::Kind::Rebirth || a.kind == Offer::Kind::Boss) return false;
     if (b.kind == Offer::Kind::Rebirth || b.kind == Offer::Kind::Boss) return true;

@@ -22,11 +22,12 @@ struct Habits {
   double missChance = 0.1;        // targets it lets ride by, not paying attention
   bool usesBuffs = true;          // presses a buff as soon as it is ready
   double lookSeconds = 20.0;      // between two looks at the lists
+  int rebirthContracts = 20;      // rebirths when the notice offers this many contracts (0: never)
 };
 
 /// Something the screen offers to buy or do now, its button shown and enabled.
 struct Offer {
-  enum class Kind { Hero, Buff, Ally, Boss, Rebirth, Costume };
+  enum class Kind { Hero, Buff, Ally, Boss, Rebirth, Costume, Building };
   Kind kind = Kind::Hero;
   std::string path;       // the button that takes it
   double cost = 0.0;      // coins shown on the button

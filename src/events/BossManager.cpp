@@ -33,13 +33,6 @@ constexpr int kShakeVibrato = 10;
 constexpr float kShakeRandomness = 90.f;
 constexpr int kDropCoins = 2;
 
-void Show(const rk::Weak<rk::GameObject>& o, bool on) {
-  if (rk::GameObject* g = o.Get()) g->SetActive(on);
-}
-void Show(const rk::Weak<rk::Button>& b, bool on) {
-  if (rk::Button* g = b.Get()) g->GetGameObject().SetActive(on);
-}
-
 void SetInput(bool on) {
   if (Lark_Scene* manager = Lark_Scene::Instance()) manager->isTouch(on);
 }
@@ -72,71 +65,57 @@ std::string BossManager::GetBossToSprite(int bossID) {
   return Format("character_boss_{0:D3}", bossID - 10);
 }
 
-void BossManager::Start() { Bind(); }
-
-void BossManager::Bind() {
-  if (bound_) return;
-  bound_ = true;
+void BossManager::Awake() {
   rk::Weak<BossManager> self(this);
-  if (rk::Button* b = btn_attack.Get())
-    b->AddOnPress([self](bool down) {
-      if (BossManager* m = self.Get()) m->ClickAttack(&m->btn_attack->GetGameObject(), down);
-    });
-  if (rk::Button* b = btn_start.Get())
-    b->AddOnClick([self] {
-      if (BossManager* m = self.Get()) m->ClickStart(&m->btn_start->GetGameObject());
-    });
+  btn_attack->AddOnPress([self](bool down) {
+    if (BossManager* m = self.Get()) m->ClickAttack(&m->btn_attack->GetGameObject(), down);
+  });
+  btn_start->AddOnClick([self] {
+    if (BossManager* m = self.Get()) m->ClickStart(&m->btn_start->GetGameObject());
+  });
   for (rk::Button* b : {btn_giveup.Get(), btn_close.Get()})
-    if (b != nullptr)
-      b->AddOnClick([self] {
-        if (BossManager* m = self.Get()) m->ClickGiveUp(nullptr);
-      });
-  if (AnimationEventListener* e = successEvent.Get())
-    e->CallString = [self](const std::string& s) {
-      if (BossManager* m = self.Get()) m->OnSuccess(s);
-    };
-  if (AnimationEventListener* e = failEvent.Get())
-    e->CallString = [self](const std::string& s) {
-      if (BossManager* m = self.Get()) m->OnFail(s);
-    };
+    b->AddOnClick([self] {
+      if (BossManager* m = self.Get()) m->ClickGiveUp(nullptr);
+    });
+  successEvent->CallString = [self](const std::string& s) {
+    if (BossManager* m = self.Get()) m->OnSuccess(s);
+  };
+  failEvent->CallString = [self](const std::string& s) {
+    if (BossManager* m = self.Get()) m->OnFail(s);
+  };
 }
 
 void BossManager::ChangeMap(int mapID) {
-  if (rk::Sprite* s = bg.Get()) s->SetColor(kWhite);
+  bg->SetColor(kWhite);
   if (mapID >= 1 && mapID <= 6) Load(Format("bg_{0:D3}", mapID));
 }
 
 bool BossManager::Load(const std::string& name) {
-  rk::Sprite* s = bg.Get();
   std::string path = "Field/" + name;
-  if (s == nullptr || !rk::UISystem::Of(GetEngine()).Sprites().Find(path)) return false;
-  s->SetSpriteName(std::move(path));
+  if (!rk::UISystem::Of(GetEngine()).Sprites().Find(path)) return false;
+  bg->SetSpriteName(std::move(path));
   return true;
 }
 
 void BossManager::SetBattle(int mapID) {
-  Bind();  // the popup may set up a battle before this screen's first frame
   ChangeMap(mapID);
   const int bossID = GetMapToBoss(mapID);
-  if (rk::Sprite* s = spr_boss.Get()) {
-    s->SetSpriteName(GetBossToSprite(bossID));
-    s->MakePixelPerfect();
-  }
+  spr_boss->SetSpriteName(GetBossToSprite(bossID));
+  spr_boss->MakePixelPerfect();
   UserData& user = UserData::Instance();
   baseData = nullptr;
   for (const FieldBase& f : user.fieldBaseList)
     if (f.ID == mapID) baseData = &f;
-  if (rk::Label* l = lb_price.Get())
-    l->SetText(Format(Defines::NumberFormat, baseData ? baseData->priceValue : 0));
+  lb_price->SetText(Format(Defines::NumberFormat, baseData ? baseData->priceValue : 0));
   Defines::LocalizeLabel(lb_bossName.Get(), Format("Game_Boss_Title{0}", bossID));
   Defines::LocalizeLabel(lb_bossTalk.Get(), Format("Game_Boss_Talk{0}", bossID));
   OnReSizeTalkBox();
 
   isBattle = isSuccess = isGiveUpPopup = false;
   giveUp_.reset();
-  Show(goTalk, true);
-  Show(goSuccess, false);
-  Show(goFail, false);
+  goTalk->SetActive(true);
+  goSuccess->SetActive(false);
+  goFail->SetActive(false);
 
   maxHP = GetBossToHP(bossID, user.rebirth);
   bossHP = maxHP;
@@ -148,40 +127,35 @@ void BossManager::SetBattle(int mapID) {
 }
 
 void BossManager::OnReSizeTalkBox() {
-  rk::Label* l = lb_bossTalk.Get();
-  if (l == nullptr) return;
-  l->SetOverflow(rk::Label::Overflow::ResizeHeight);
-  l->SetMaxWidth(kTalkWidth);
-  l->Refresh();  // measure the new text now
+  lb_bossTalk->SetOverflow(rk::Label::Overflow::ResizeHeight);
+  lb_bossTalk->SetMaxWidth(kTalkWidth);
+  lb_bossTalk->Refresh();  // measure the new text now
   // The bubble around it follows the text.
-  rk::GameObject* bubble = goTalk.Get();
-  if (rk::Sprite* s = bubble ? bubble->GetComponent<rk::Sprite>() : nullptr)
-    s->SetSize(l->Size() + kTalkPadding);
+  if (rk::Sprite* s = goTalk->GetComponent<rk::Sprite>()) s->SetSize(lb_bossTalk->Size() + kTalkPadding);
 }
 
 void BossManager::SetHP(float hp) {
   bossHP = std::clamp(hp, 0.f, maxHP);
-  if (rk::ProgressBar* bar = sliderHP.Get()) bar->SetValue(maxHP > 0.f ? bossHP / maxHP : 0.f);
-  if (rk::Label* l = lb_hp.Get()) l->SetText(FormatTo(hpText_, "${0}", bossHP));
+  sliderHP->SetValue(maxHP > 0.f ? bossHP / maxHP : 0.f);
+  lb_hp->SetText(FormatTo(hpText_, "${0}", bossHP));
 }
 
 void BossManager::SetTimer(float time) {
   remainTime = std::clamp(time, 0.f, timeLimit);
-  if (rk::ProgressBar* bar = sliderTimer.Get()) bar->SetValue(timeLimit > 0.f ? remainTime / timeLimit : 0.f);
+  sliderTimer->SetValue(timeLimit > 0.f ? remainTime / timeLimit : 0.f);
   const int whole = static_cast<int>(remainTime);
-  if (rk::Label* l = lb_timer.Get())
-    l->SetText(FormatTo(timerText_, Defines::TimeFormat[1], whole / 60, whole % 60 + 1));
+  lb_timer->SetText(FormatTo(timerText_, Defines::TimeFormat[1], whole / 60, whole % 60 + 1));
 }
 
 void BossManager::SetButtonEnable(bool enable) {
-  Show(btn_start, enable);
-  Show(btn_giveup, enable);
+  btn_start->GetGameObject().SetActive(enable);
+  btn_giveup->GetGameObject().SetActive(enable);
 }
 
 void BossManager::ClickStart(rk::GameObject* /*go*/) {
   if (isBattle || baseData == nullptr) return;
   isBattle = true;
-  Show(goTalk, false);
+  goTalk->SetActive(false);
   Defines::PlaySFX("BuyCash");
   EventManager::Broadcast(GameCoinKeys::EVENT::ADD, -baseData->priceValue);
   EventManager::Broadcast(GameManagerKeys::EVENT::MUSIC_PLAY, GameManagerKeys::SOUND_KIND::BATTLE);
@@ -192,7 +166,6 @@ void BossManager::ClickAttack(rk::GameObject* /*go*/, bool isPress) {
   if (!isPress || !isBattle) return;
   OnAttack();
   rk::GameObject* b = boss.Get();
-  if (b == nullptr) return;
   // A shake under way is put back first, so the boss never wanders off its place.
   if (tw.IsActive()) tw.Rewind();
   tw = rk::Tween::ShakePosition(*b, kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness);
@@ -211,11 +184,11 @@ void BossManager::OnAttack() {
   EffectManager* effects = EffectManager::Instance();
   rk::Button* area = btn_attack.Get();
   rk::GameObject* b = boss.Get();
-  if (effects == nullptr || area == nullptr || b == nullptr) return;
+  if (effects == nullptr) return;
   // A finger's point; a scripted press carries none inside the area, so the boss takes the hit.
   const glm::vec2 point = area->PressPoint();
   const glm::vec3 at = area->Contains(point) ? glm::vec3(point, b->Position().z) : b->Position();
-  effects->Play(EffectManager::NAME::M_2D_Hit_03, at, spr_boss ? &spr_boss->GetGameObject() : b);
+  effects->Play(EffectManager::NAME::M_2D_Hit_03, at, &spr_boss->GetGameObject());
 }
 
 void BossManager::Update() {
@@ -272,7 +245,7 @@ void BossManager::CloseGiveUpQuestion() {
 
 void BossManager::OnResult(bool isVictory) {
   CloseGiveUpQuestion();
-  if (rk::Sprite* s = bg.Get()) s->SetColor(kResultColor);
+  bg->SetColor(kResultColor);
   isBattle = false;
   SetInput(false);
   EventManager::Broadcast(GameManagerKeys::EVENT::MUSIC_PLAY, GameManagerKeys::SOUND_KIND::NONE);
@@ -280,11 +253,11 @@ void BossManager::OnResult(bool isVictory) {
   if (isVictory) {
     Defines::PlaySFX("BossVictory");
     Defines::PlaySFX("BossVictory2");
-    Show(goSuccess, true);
+    goSuccess->SetActive(true);
   } else {
     Defines::PlaySFX("BossFail");
     Defines::PlaySFX("BossFail2");
-    Show(goFail, true);
+    goFail->SetActive(true);
   }
 }
 

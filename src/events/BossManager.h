@@ -14,6 +14,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "engine/tween/Tween.h"
 
 namespace rk {
@@ -46,25 +47,25 @@ class BossManager : public rk::Component {
 
   std::function<void(bool)> EndBattle;
   rk::Tween tw;  // the boss's running shake
-  rk::Weak<rk::Sprite> bg;
-  rk::Weak<rk::GameObject> boss;
-  rk::Weak<rk::Sprite> spr_boss;
-  rk::Weak<rk::Button> btn_close;
-  rk::Weak<rk::Button> btn_giveup;
-  rk::Weak<rk::Button> btn_start;
-  rk::Weak<rk::Button> btn_attack;
-  rk::Weak<rk::ProgressBar> sliderHP;
-  rk::Weak<rk::ProgressBar> sliderTimer;
-  rk::Weak<rk::Label> lb_hp;
-  rk::Weak<rk::Label> lb_timer;
-  rk::Weak<rk::Label> lb_bossName;
-  rk::Weak<rk::Label> lb_bossTalk;
-  rk::Weak<rk::Label> lb_price;
-  rk::Weak<rk::GameObject> goTalk;
-  rk::Weak<rk::GameObject> goSuccess;
-  rk::Weak<rk::GameObject> goFail;
-  rk::Weak<AnimationEventListener> successEvent;
-  rk::Weak<AnimationEventListener> failEvent;
+  rk::Required<rk::Sprite> bg{*this, "bg"};
+  rk::Required<rk::GameObject> boss{*this, "boss"};
+  rk::Required<rk::Sprite> spr_boss{*this, "spr_boss"};
+  rk::Required<rk::Button> btn_close{*this, "btn_close"};
+  rk::Required<rk::Button> btn_giveup{*this, "btn_giveup"};
+  rk::Required<rk::Button> btn_start{*this, "btn_start"};
+  rk::Required<rk::Button> btn_attack{*this, "btn_attack"};
+  rk::Required<rk::ProgressBar> sliderHP{*this, "sliderHP"};
+  rk::Required<rk::ProgressBar> sliderTimer{*this, "sliderTimer"};
+  rk::Required<rk::Label> lb_hp{*this, "lb_hp"};
+  rk::Required<rk::Label> lb_timer{*this, "lb_timer"};
+  rk::Required<rk::Label> lb_bossName{*this, "lb_bossName"};
+  rk::Required<rk::Label> lb_bossTalk{*this, "lb_bossTalk"};
+  rk::Required<rk::Label> lb_price{*this, "lb_price"};
+  rk::Required<rk::GameObject> goTalk{*this, "goTalk"};
+  rk::Required<rk::GameObject> goSuccess{*this, "goSuccess"};
+  rk::Required<rk::GameObject> goFail{*this, "goFail"};
+  rk::Required<AnimationEventListener> successEvent{*this, "successEvent"};
+  rk::Required<AnimationEventListener> failEvent{*this, "failEvent"};
   float bossHP = 0.f;
   float maxHP = 0.f;
   float remainTime = 0.f;
@@ -75,7 +76,7 @@ class BossManager : public rk::Component {
   /// The field fought for; owned by the player record's catalogue.
   const FieldBase* baseData = nullptr;
 
-  void Start() override;
+  void Awake() override;
   void Update() override;
 
   void ChangeMap(int mapID);
@@ -96,9 +97,7 @@ class BossManager : public rk::Component {
   void OnFail(const std::string& result);
 
  private:
-  void Bind();
   void CloseGiveUpQuestion();
-  bool bound_ = false;
   std::shared_ptr<NoticeInfo> giveUp_;
   std::string hpText_;
   std::string timerText_;

@@ -36,7 +36,7 @@ rk::ProgressBar& Bar(rk::GameObject& parent, const char* name, float y, const ch
 
 // A result display over the picture: its caption and a clip whose end event settles the battle.
 rk::GameObject& Result(rk::GameObject& parent, const char* name, std::string_view key, glm::vec4 color,
-                       const char* clip, rk::Weak<AnimationEventListener>& events, int depth) {
+                       const char* clip, rk::Required<AnimationEventListener>& events, int depth) {
   rk::GameObject& o = widgets::PlaceLocal(parent, name, 0.f, kPictureY);
   widgets::AddSprite(o, "panel_dark", depth, {520.f, 150.f});
   widgets::AddText(o, "lb_text", {0.f, 0.f}, {480.f, 110.f}, 72.f, color, depth + 1, key);
@@ -104,8 +104,8 @@ PopupBoss& BuildPopupBoss(rk::GameObject& parent, int depth) {
   widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
   rk::GameObject& screen = root.AddChild("BossManager");
   screen.AddComponent<rk::Panel>().SetDepth(depth + 1);
-  BossManager& manager = screen.AddComponent<BossManager>();
-  BuildScreen(screen, manager, depth + 1);
+  BossManager& manager =
+      screen.AddComponent<BossManager>([&](BossManager& m) { BuildScreen(screen, m, depth + 1); });
   screen.SetActive(false);
 
   PopupBoss& popup = root.AddComponent<PopupBoss>();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "core/Format.h"
 #include "engine/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "platform/GameServiceScreen.h"
@@ -87,7 +88,9 @@ bool LocalGameService::ShowLeaderboards() {
   std::vector<GameServiceScreen::Row> rows;
   for (const Entry& e : leaderboards_) {
     const auto best = BestScore(e.id);
-    rows.push_back({e.titleKey, best ? std::to_string(*best) : "-", best.has_value(), "star"});
+    // Grouped like every other figure in the game: a coin score runs to ten digits and more.
+    rows.push_back(
+        {e.titleKey, best ? FormatValue(FormatArg(*best), "#,##0") : "-", best.has_value(), "star"});
   }
   GameServiceScreen::Open(engine_, "UI_GameService_Leaderboards", rows);
   return true;

@@ -6,6 +6,7 @@
 #include "PlatformFixture.h"
 #include "engine/prefs/PrefsKey.h"
 #include "engine/prefs/SqlitePreferences.h"
+#include "engine/ui/Label.h"
 #include "platform/GameServiceScreen.h"
 #include "platform/Lark_Platform.h"
 #include "platform/LocalGameService.h"
@@ -160,6 +161,26 @@ TEST(LocalGameServiceStoreTest, UnlocksAndScoresSurviveARestartOfTheStore) {
   EXPECT_TRUE(service.IsUnlocked("a2"));
   EXPECT_EQ(service.BestScore("combo"), 77);
   EXPECT_TRUE(service.LastSignedIn().has_value());
+}
+
+}  // namespace platformtest
+
+namespace platformtest {
+
+// The leaderboard screen shows a kept score grouped in thousands, as the game shows coins.
+TEST_F(PlatformTest, LeaderboardScoresAreShownGroupedInThousands) {
+  LocalGameService service(engine, {}, {{"coin", "UI_Leaderboard_Coin"}, {"combo", "UI_Leaderboard_Combo"}});
+  service.SignIn(true, nullptr);
+  service.SubmitScore("coin", 997583788);
+  ASSERT_TRUE(service.ShowLeaderboards());
+  Step();
+  const auto value = [&](int row) {
+    const rk::GameObject* o = engine.Find(std::string(rusket::GameServiceScreen::kName) + "/rows/row_" +
+                                          std::to_string(row) + "/lb_value");
+    return o ? o->GetComponent<rk::Label>()->Text() : std::string("(none)");
+  };
+  EXPECT_EQ(value(0), "997,583,788");
+  EXPECT_EQ(value(1), "-");  // nothing kept yet
 }
 
 }  // namespace platformtest

@@ -1,5 +1,7 @@
 #include "scenes/Widgets.h"
 
+#include <algorithm>
+
 #include "core/Defines.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -88,6 +90,11 @@ rk::Label& AddLeftText(rk::GameObject& parent, const char* name, glm::vec2 at, g
   return l;
 }
 
+// The button sprites keep their lip and drop shadow in the bottom 12 of their 84 pixels, inside
+// a 30-pixel slice drawn whole from 60 pixels up; a caption centred on the whole sprite would sit
+// low on the face, touching its lower edge on the shorter buttons.
+float ButtonFaceLift(float height) { return 6.f * std::min(1.f, std::max(height, 0.f) / 60.f); }
+
 rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
                       const char* sprite, std::string_view key, int depth) {
   rk::GameObject& o = parent.AddChild(name);
@@ -96,7 +103,10 @@ rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, gl
   bg.SetSpriteName(sprite);
   bg.SetSize(size);
   bg.SetDepth(depth);
-  if (!key.empty()) AddLabel(o, "lb_text", {0.f, 0.f}, size - glm::vec2{16.f, 12.f}, 28.f, key, depth + 1);
+  if (!key.empty()) {
+    const float lift = ButtonFaceLift(size.y);
+    AddLabel(o, "lb_text", {0.f, lift}, size - glm::vec2{16.f, 8.f + 2.f * lift}, 28.f, key, depth + 1);
+  }
   return o.AddComponent<rk::Button>();
 }
 

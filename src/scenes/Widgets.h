@@ -46,7 +46,10 @@ rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::
 /// AddText left-aligned, its box starting at `at` (a row's name and detail lines).
 rk::Label& AddLeftText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                        glm::vec4 color, int depth, std::string_view key = {});
-/// A button child drawn with `sprite`; a non-empty `key` adds a caption label "lb_text".
+/// How far above a button sprite's centre the middle of its face lies, for a button `height` tall.
+float ButtonFaceLift(float height);
+/// A button child drawn with `sprite`; a non-empty `key` adds a caption label "lb_text", centred
+/// on the button's face.
 rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
                       const char* sprite, std::string_view key, int depth);
 

@@ -203,6 +203,49 @@ TEST_F(GamePictureTest, TheQuitPromptIsFullyDrawnWithReadableText) {
   }
 }
 
+// A caption sits in the middle of its button's face, above the lip and shadow at the sprite's
+// foot: on the missions' short Collect buttons a caption centred on the whole sprite touched the
+// face's lower edge.
+TEST_F(GamePictureTest, AButtonCaptionIsCentredOnTheButtonsFace) {
+  rusket::Lark_Platform::SuccessAchievements(rusket::ACHIEVEMENT_KIND::LEVEL_10);  // one to collect
+  rk::GameObject* missions = engine.Find("//TopUI/btn_mission");
+  ASSERT_NE(missions, nullptr);
+  rk::UISystem::Of(engine).Click(*missions->GetComponent<rk::Button>());
+  Step(40);  // the popup is open and laid out
+  const rk::GameObject* collect = engine.Find("//goRewardON");
+  ASSERT_NE(collect, nullptr);
+  ASSERT_TRUE(collect->ActiveInHierarchy());
+  SDL_Surface* s = Draw();
+  const glm::vec3 at = collect->Position();
+  const int cx = static_cast<int>(360.f + at.x), cy = static_cast<int>(640.f - at.y);
+  // The face: the light green rows of a column beside the caption.
+  int faceTop = -1, faceBottom = -1;
+  for (int y = cy - 40; y <= cy + 40; ++y) {
+    const Rgba p = PixelAt(s, cx + 66, y);
+    if (p.g > 165 && p.r < 170 && p.b < 150) {
+      if (faceTop < 0) faceTop = y;
+      faceBottom = y;
+    }
+  }
+  // The caption: its white rows across the button.
+  int textTop = -1, textBottom = -1;
+  for (int y = cy - 40; y <= cy + 40; ++y)
+    for (int x = cx - 55; x <= cx + 55; ++x) {
+      const Rgba p = PixelAt(s, x, y);
+      if (p.r > 235 && p.g > 235 && p.b > 235) {
+        if (textTop < 0) textTop = y;
+        textBottom = y;
+        break;
+      }
+    }
+  ASSERT_GE(faceTop, 0) << "the green face is drawn";
+  ASSERT_GE(textTop, 0) << "the caption is drawn";
+  SCOPED_TRACE(testing::Message() << "face " << faceTop << ".." << faceBottom << ", caption " << textTop
+                                  << ".." << textBottom);
+  EXPECT_NEAR((textTop + textBottom) / 2.f, (faceTop + faceBottom) / 2.f, 2.5f);
+  EXPECT_GE(faceBottom - textBottom, 3) << "clear of the face's lower edge";
+}
+
 TEST(PictureCaptureTest, AreasAreCutToTheScreenWithTheOriginBottomLeft) {
   rk::sdl::HeadlessSdlBackend backend;
   rk::DrawList frame;

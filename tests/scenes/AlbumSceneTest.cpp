@@ -137,7 +137,7 @@ TEST_F(AlbumSceneTest, TheFirstShareOfAPagePaysOnceEvenAfterARestart) {
   EXPECT_NE(Stored().find("\"isReward\":true"), std::string::npos);
 
   // The next run reads the record back: the reward stays paid, a share pays nothing more.
-  user.LoadAll();
+  Restart();
   EXPECT_EQ(user.ruby, 10);
   EventManager::Broadcast(GameManager::EVENT::ALBUM_NEWS_OPEN, KIND::CAT5, false);
   Step();

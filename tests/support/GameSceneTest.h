@@ -57,6 +57,15 @@ class GameSceneTest : public GameEngineTest<5> {
     backend.NullSound().ClearEffects();
   }
 
+  /// Ends the game scene and builds it again: its controller reads the record back as the next
+  /// run's would. (Reloading the record under a live scene would leave its rows on freed entries.)
+  void Restart() {
+    for (std::size_t i = 0; i < scene.ChildCount(); ++i) scene.Child(i).Destroy();
+    Step();
+    rusket::BuildGameScene(scene);
+    Step(3);
+  }
+
   /// Closes the newspaper of a page just collected, if one is on screen, and lets it fly into the
   /// album: until then a new page holds the game.
   void DismissNews() {

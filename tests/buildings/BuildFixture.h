@@ -15,6 +15,7 @@
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
+#include "keys/GameManagerKeys.h"
 #include "shell/BotUI.h"
 #include "state/OwnedItems.h"
 #include "support/GameSceneTest.h"
@@ -34,6 +35,17 @@ struct Owned {
   int level;
   float remainTime = 0.f;
 };
+
+/// Buildings 1 to `count` at the top level (10), but those in `others` as given there.
+inline std::vector<Owned> AtTheTop(int count, const std::vector<Owned>& others) {
+  std::vector<Owned> owned;
+  for (int id = 1; id <= count; ++id) {
+    const auto other =
+        std::find_if(others.begin(), others.end(), [id](const Owned& o) { return o.ID == id; });
+    owned.push_back(other != others.end() ? *other : Owned{id, 10});
+  }
+  return owned;
+}
 
 class BuildSceneTest : public rktest::GameSceneTest {
  protected:
@@ -79,8 +91,23 @@ class BuildSceneTest : public rktest::GameSceneTest {
     return static_cast<int>(std::count(played.begin(), played.end(), name));
   }
 
+  /// What a purchase announces from here on: the building named (0 until then) and the wall
+  /// raised (true) and taken down (false) around it.
+  struct Announcement {
+    int building = 0;
+    std::vector<bool> walls;
+  };
+  Announcement& WatchAnnouncement() {
+    EventManager::AddListener(rusket::GameManagerKeys::EVENT::BUILD_GET, &scene,
+                              [this](int id) { announcement.building = id; });
+    EventManager::AddListener(rusket::GameManagerKeys::EVENT::WALL, &scene,
+                              [this](bool on) { announcement.walls.push_back(on); });
+    return announcement;
+  }
+
   BuildListController* list = nullptr;
   rusket::BuildController* map = nullptr;
+  Announcement announcement;
 };
 
 }  // namespace buildtest

@@ -64,22 +64,7 @@ TEST_F(BuildSceneTest, ThePriceIsKnownBeforeTheTabIsFirstShown) {
 // ---- the draw
 
 TEST_F(BuildSceneTest, WithOneBuildingBelowTheTopEveryDrawIsThatBuilding) {
-  PlayWith({{1, 10},
-            {2, 10},
-            {3, 10},
-            {4, 10},
-            {5, 10},
-            {6, 10},
-            {7, 10},
-            {8, 10},
-            {9, 10},
-            {10, 10},
-            {11, 10},
-            {12, 10},
-            {13, 10},
-            {14, 10},
-            {15, 10},
-            {16, 3}});
+  PlayWith(AtTheTop(16, {{16, 3}}));
   OpenTab();
   for (int i = 0; i < 200; ++i) ASSERT_EQ(list->GetPickNum(), 16) << "draw " << i;
 }
@@ -120,12 +105,7 @@ TEST_F(BuildSceneTest, NoWeightLeftMeansNoDraw) {
 TEST_F(BuildSceneTest, ANewBuildingComesAtLevelOneWithAFullCooldownAndIsAnnounced) {
   PlayWith({}, 10);
   OpenTab();
-  int announced = 0;
-  std::vector<bool> walls;
-  EventManager::AddListener(rusket::GameManagerKeys::EVENT::BUILD_GET, &scene,
-                            [&](int id) { announced = id; });
-  EventManager::AddListener(rusket::GameManagerKeys::EVENT::WALL, &scene,
-                            [&](bool on) { walls.push_back(on); });
+  const Announcement& announced = WatchAnnouncement();
   Buy();
   EXPECT_EQ(user.contract, 8);
   ASSERT_EQ(user.buildList.size(), 2u);
@@ -135,11 +115,11 @@ TEST_F(BuildSceneTest, ANewBuildingComesAtLevelOneWithAFullCooldownAndIsAnnounce
   EXPECT_GT(bought.remainTime, 0.f);
   EXPECT_EQ(Price(), 4);
   EXPECT_EQ(SoundCount("NewsPaper"), 1);
-  EXPECT_EQ(walls, std::vector<bool>{true});
-  EXPECT_EQ(announced, 0) << "the announcement waits half a second";
+  EXPECT_EQ(announced.walls, std::vector<bool>{true});
+  EXPECT_EQ(announced.building, 0) << "the announcement waits half a second";
   Seconds(0.6f);
-  EXPECT_EQ(announced, bought.ID);
-  EXPECT_EQ(walls, (std::vector<bool>{true, false}));
+  EXPECT_EQ(announced.building, bought.ID);
+  EXPECT_EQ(announced.walls, (std::vector<bool>{true, false}));
   // The album records the building's page, and the draw's popup shows what came.
   const auto kind = static_cast<int>(rusket::GameManager::BuildAlbumKind(bought.ID));
   EXPECT_TRUE(std::any_of(user.albumList.begin(), user.albumList.end(),
@@ -154,38 +134,17 @@ TEST_F(BuildSceneTest, ANewBuildingComesAtLevelOneWithAFullCooldownAndIsAnnounce
 TEST_F(BuildSceneTest, LeavingTheTabDuringTheAnnouncementStillEndsIt) {
   PlayWith({}, 10);
   OpenTab();
-  int announced = 0;
-  std::vector<bool> walls;
-  EventManager::AddListener(rusket::GameManagerKeys::EVENT::BUILD_GET, &scene,
-                            [&](int id) { announced = id; });
-  EventManager::AddListener(rusket::GameManagerKeys::EVENT::WALL, &scene,
-                            [&](bool on) { walls.push_back(on); });
+  const Announcement& announced = WatchAnnouncement();
   Buy();
   engine.Find("//BotUI")->GetComponent<rusket::BotUI>()->ClickToggle(rusket::BotUI::TAB_LIST::SKILL);
   Seconds(1.f);
-  EXPECT_EQ(walls, (std::vector<bool>{true, false})) << "the wall must not stay up";
-  EXPECT_EQ(announced, user.buildList.back()->ID);
+  EXPECT_EQ(announced.walls, (std::vector<bool>{true, false})) << "the wall must not stay up";
+  EXPECT_EQ(announced.building, user.buildList.back()->ID);
 }
 
 TEST_F(BuildSceneTest, ADrawOfAnOwnedBuildingRaisesItToTheTopAndNoFurther) {
   // Everything else at the top: the draw must take building 6, at level 9.
-  PlayWith({{1, 10},
-            {2, 10},
-            {3, 10},
-            {4, 10},
-            {5, 10},
-            {6, 9, 30.f},
-            {7, 10},
-            {8, 10},
-            {9, 10},
-            {10, 10},
-            {11, 10},
-            {12, 10},
-            {13, 10},
-            {14, 10},
-            {15, 10},
-            {16, 10}},
-           1000);
+  PlayWith(AtTheTop(16, {{6, 9, 30.f}}), 1000);
   OpenTab();
   const int price = Price();
   EXPECT_EQ(price, 2 * (15 * 10 + 9) + 2);

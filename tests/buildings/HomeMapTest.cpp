@@ -88,22 +88,7 @@ TEST_F(HomeMapTest, TheMarkerComesBackWhenTheCooldownRunsOut) {
 }
 
 TEST_F(HomeMapTest, APurchasePlaysOnTheMapAsANewBuildingOrALevelUp) {
-  PlayWith({{1, 10},
-            {2, 10},
-            {3, 10},
-            {4, 10},
-            {5, 10},
-            {6, 10},
-            {7, 10},
-            {8, 10},
-            {9, 10},
-            {10, 10},
-            {11, 10},
-            {12, 10},
-            {13, 10},
-            {14, 10},
-            {15, 3}},
-           1000);
+  PlayWith(AtTheTop(15, {{15, 3}}), 1000);
   OpenTab();
   rusket::BuildPickData pick;
   pick.Build15 = 1;

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Saturate.h"
 #include "keys/GameManagerKeys.h"
 #include "keys/TopUIKeys.h"
 #include "state/OwnedItems.h"
@@ -176,9 +177,9 @@ void BuildListController::UpdatePrice() {
   for (const auto& build : user.buildList) {
     if (build->ID == 0) continue;
     if (BuildBase* base = FindBase(build->ID)) base->priceValue = build->level;
-    sum += build->level;
+    sum = rk::SaturatingAdd(sum, build->level);
   }
-  home->priceValue = 2 * sum + 2;
+  home->priceValue = rk::SaturatingAdd(rk::SaturatingMul(2, sum), 2);
   for (const auto& item : itemList)
     if (ListItemBuild* row = item.Get()) row->SetBase();
 }

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "state/OwnedItems.h"
 
 namespace rk {
 class Button;
@@ -29,7 +30,7 @@ class ListItemBuild : public rk::Component {
   static constexpr const char* kLevelColor = "7bda00";
   static constexpr const char* kDetailColor = "b5762b";
   static constexpr const char* kValueColor = "00ffff";
-  static constexpr int kMaxLevel = 10;
+  static constexpr int kMaxLevel = Build::kMaxLevel;
   static constexpr const char* kDrawIcon = "icon_build00";
 
   rk::Weak<rk::Sprite> bg;

@@ -6,6 +6,9 @@ namespace rusket {
 
 /// An owned building; ID 0 is the home.
 struct Build {
+  /// The highest level a building reaches.
+  static constexpr int kMaxLevel = 10;
+
   Build Clone() const { return *this; }
 
   int ID = 0;

@@ -83,7 +83,7 @@ void MendLevels(SaveData& d, Mends& mends) {
     MendDuration(a->poisonTime, "allyList poisonTime", mends);
   }
   for (auto& b : d.buildList) {
-    mends.AtLeast(b->level, 0, "buildList level");
+    mends.Within(b->level, 0, Build::kMaxLevel, "buildList level");
     MendDuration(b->remainTime, "buildList remainTime", mends);
   }
 }

@@ -124,7 +124,7 @@ TEST_F(SaveLoadTest, OlderDocumentsMergeOverFreshLists) {
        R"({"ruby":-5,"coin":"-9223372036854775808","contract":-1,
            "buffList":[{"ID":3,"skilltime":3.4e38},{"ID":3},{"ID":7},{"ID":-1},{"ID":100}],
            "skillList":[{"ID":1,"level":2147483647}],"allyList":[{"ID":2,"level":-4}],
-           "costumeList":[{"ID":2},{"ID":2,"isBuy":true},{"ID":999}],"buildList":[{"ID":9,"level":-3}],
+           "costumeList":[{"ID":2},{"ID":2,"isBuy":true},{"ID":999}],"buildList":[{"ID":9,"level":-3},{"ID":5,"level":2147483647}],
            "statistics":{"LastSave":1e300,"StartTime":-1,"TotalGetRuby":-1,"TopLevel":0}})",
        [](const UserData& r) {
          EXPECT_EQ(r.ruby, 0);
@@ -139,6 +139,7 @@ TEST_F(SaveLoadTest, OlderDocumentsMergeOverFreshLists) {
          EXPECT_EQ(r.costumeList.size(), 10u);
          EXPECT_FALSE(r.costumeList[0]->isBuy);  // the first of a repeated entry stays
          EXPECT_EQ(r.GetBuildLevel(9), 0);
+         EXPECT_EQ(r.GetBuildLevel(5), rusket::Build::kMaxLevel);
          EXPECT_EQ(r.statistics.LastSave, rktest::kNoon);  // the mended record is saved at once
          EXPECT_EQ(r.statistics.StartTime, 0.0);
          EXPECT_EQ(r.statistics.TotalGetRuby, 0);

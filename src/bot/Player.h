@@ -48,10 +48,8 @@ class Player {
   double beltSpeed_ = 100.0;
   int tabTurn_ = 0;
   bool fighting_ = false;
-  double confirmUntil_ = 0.0;  // it chose something that asks yes or no, until then
-  double nextRebirthLook_ = 0.0;
-  mutable double savingFor_ =
-      0.0;  // coins kept for a boss's ticket  // a turned-down rebirth notice is not opened again before
+  double confirmUntil_ = 0.0;     // it chose something that asks yes or no, until then
+  double nextRebirthLook_ = 0.0;  // a turned-down rebirth notice is not opened again before
 };
 
 }  // namespace rusket::bot

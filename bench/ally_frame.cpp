@@ -5,62 +5,44 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/GameStage.h"
+
 #include "allies/AllyListController.h"
 #include "core/EventManager.h"
-#include "data/BalanceManager.h"
-#include "data/CSVData.h"
-#include "engine/Engine.h"
-#include "engine/art/SpriteRecipe.h"
-#include "engine/backend/null/NullBackend.h"
-#include "engine/ui/UISystem.h"
 #include "keys/CharControllerKeys.h"
-#include "scenes/GameScene.h"
 #include "shell/BotUI.h"
-#include "state/UserData.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
 using rusket::BotUI;
 
-struct Roster {
-  rk::NullBackend backend;
-  rk::Engine engine{backend, 1};
+struct Roster : bench::GameStage {
   BotUI* bar = nullptr;
   rusket::AllyListController* list = nullptr;
 
-  Roster() {
-    rusket::BalanceManager::LoadDataAll();
-    rusket::CSVData::LoadDataAll();
-    rk::SpriteCatalogue::Load().ApplySizes(rk::UISystem::Of(engine).Sprites());
-    rusket::UserData& user = rusket::UserData::Instance();
-    user.LoadAll();
-    user.isIntro = true;
-    user.coin = 1'000'000'000;
-    user.ruby = 1000;
-    // Every ally hired at level 10; the six skills learnt and cooling down for a day.
-    for (const auto& ally : user.allyList) {
-      ally->SetData(ally->ID, 10);
-      ally->isLive = true;
-      ally->isLock = false;
-    }
-    for (const auto& skill : user.skillList) {
-      skill->SetData(skill->ID, skill->ID == 6 ? 1 : 10);
-      skill->remainTime = 86400.f;
-    }
-    user.skill = nullptr;
-    user.Save(true);
-    rusket::BuildGameScene(engine.CreateObject("SceneGame"));
-    Step();
-    Step();
+  Roster()
+      : GameStage(
+            [](rusket::UserData& user) {
+              user.coin = 1'000'000'000;
+              user.ruby = 1000;
+              // Every ally hired at level 10; the six skills learnt and cooling down for a day.
+              for (const auto& ally : user.allyList) {
+                ally->SetData(ally->ID, 10);
+                ally->isLive = true;
+                ally->isLock = false;
+              }
+              for (const auto& skill : user.skillList) {
+                skill->SetData(skill->ID, skill->ID == 6 ? 1 : 10);
+                skill->remainTime = 86400.f;
+              }
+              user.skill = nullptr;
+            },
+            2) {
     bar = engine.Find("//BotUI")->GetComponent<BotUI>();
     list = engine.Find("//go_Ally")->GetComponent<rusket::AllyListController>();
     bar->ClickToggle(BotUI::TAB_LIST::ALLY);
     Step();
   }
-  ~Roster() { rusket::EventManager::Clear(); }
-
-  void Step() { engine.Step(1.f / 60.f); }
 };
 
 void BM_AllyFrame(benchmark::State& state) {
@@ -70,14 +52,9 @@ void BM_AllyFrame(benchmark::State& state) {
   int payouts = 0;
   rusket::EventManager::AddListener(rusket::CharControllerKeys::EVENT::GET_COIN, roster.bar,
                                     [&payouts](int) { ++payouts; });
-  const std::size_t before = bench::Allocations();
-  for (auto _ : state) roster.Step();
-  const double allocations = static_cast<double>(bench::Allocations() - before);
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = allocations / frames;
-  state.counters["payouts/s"] = payouts * 60.0 / frames;
+  bench::MeasureFrames(state, roster.engine, [&] { roster.Step(); });
+  state.counters["payouts/s"] = payouts * 60.0 / static_cast<double>(state.iterations());
   state.counters["rows"] = static_cast<double>(roster.list->listItem.size());
-  state.counters["draw_items"] = static_cast<double>(roster.engine.Frame().order.size());
 }
 
 void BM_OpenAllyTab(benchmark::State& state) {

@@ -9,55 +9,31 @@
 
 #include "buildings/BuildController.h"
 #include "buildings/BuildObject.h"
-#include "core/EventManager.h"
-#include "data/BalanceManager.h"
-#include "data/CSVData.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/art/SpriteRecipe.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
-#include "scenes/GameScene.h"
 #include "shell/BotUI.h"
 #include "state/OwnedItems.h"
-#include "state/UserData.h"
-#include "support/AllocationCounter.h"
+#include "support/GameStage.h"
 
 namespace {
 
 using rusket::UserData;
 
-struct HomeStage {
-  rk::NullBackend backend;
-  rk::Engine engine{backend, 1};
+struct HomeStage : bench::GameStage {
   rusket::BuildController* map = nullptr;
 
-  explicit HomeStage(bool homeShown) {
-    rusket::BalanceManager::LoadDataAll();
-    rusket::CSVData::LoadDataAll();
-    rk::SpriteCatalogue::Load().ApplySizes(rk::UISystem::Of(engine).Sprites());
-    UserData& user = UserData::Instance();
-    user.LoadAll();
-    user.isIntro = true;
-    user.contract = 100;
-    user.skillList[0]->SetData(1, 20);
-    user.skill = nullptr;
-    for (int id = 1; id <= 16; ++id)
-      rusket::Append(user.buildList, rusket::Build{.ID = id, .level = 1 + id % 10, .remainTime = 1e6f});
-    user.Save(true);
-    rusket::BuildGameScene(engine.CreateObject("SceneGame"));
-    Step(3);
+  explicit HomeStage(bool homeShown)
+      : GameStage([](UserData& user) {
+          user.contract = 100;
+          user.skillList[0]->SetData(1, 20);
+          user.skill = nullptr;
+          for (int id = 1; id <= 16; ++id)
+            rusket::Append(user.buildList, rusket::Build{.ID = id, .level = 1 + id % 10, .remainTime = 1e6f});
+        }) {
     if (homeShown) {
       engine.Find("//BotUI")->GetComponent<rusket::BotUI>()->ClickToggle(rusket::BotUI::TAB_LIST::BUILD);
       Step(2);
       map = engine.Find("//BuildController")->GetComponent<rusket::BuildController>();
     }
-  }
-  ~HomeStage() { rusket::EventManager::Clear(); }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
   }
   /// Makes building `id` ready and taps it, as a player would.
   void Collect(int id) {
@@ -76,11 +52,7 @@ void RunFrames(benchmark::State& state, bool homeShown, bool collect) {
     stage.Step();
   };
   for (int i = 0; i < 1800; ++i) step();  // warm: thirty seconds fill the pools and the draw list
-  const std::size_t before = bench::Allocations();
-  for (auto _ : state) step();
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(bench::Allocations() - before) / frames;
-  state.counters["draw_items"] = static_cast<double>(stage.engine.Frame().order.size());
+  bench::MeasureFrames(state, stage.engine, step);
 }
 
 void BM_HomeMapSixteenBuildings(benchmark::State& state) { RunFrames(state, true, false); }

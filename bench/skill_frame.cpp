@@ -9,43 +9,24 @@
 
 #include "allies/ListItemSkill.h"
 #include "allies/SkillListController.h"
-#include "core/EventManager.h"
-#include "data/BalanceManager.h"
-#include "data/CSVData.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/art/SpriteRecipe.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
-#include "scenes/GameScene.h"
-#include "state/UserData.h"
-#include "support/AllocationCounter.h"
+#include "support/GameStage.h"
 
 namespace {
 
 using rusket::UserData;
 
-struct SkillStage {
-  rk::NullBackend backend;
-  rk::Engine engine{backend, 1};
+struct SkillStage : bench::GameStage {
   rusket::SkillListController* list = nullptr;
 
-  explicit SkillStage(bool buffs, bool listOpen) {
-    rusket::BalanceManager::LoadDataAll();
-    rusket::CSVData::LoadDataAll();
-    rk::SpriteCatalogue::Load().ApplySizes(rk::UISystem::Of(engine).Sprites());
-    UserData& user = UserData::Instance();
-    user.LoadAll();
-    user.isIntro = true;
-    user.coin = 2'000'000'000;
-    const int levels[] = {60, 10, 10, 10, 10, 0};
-    for (int id = 1; id <= 6; ++id)
-      user.skillList[static_cast<std::size_t>(id - 1)]->SetData(id, levels[id - 1]);
-    user.skill = nullptr;
-    user.Save(true);
-    rusket::BuildGameScene(engine.CreateObject("SceneGame"));
-    Step(3);
+  explicit SkillStage(bool buffs, bool listOpen)
+      : GameStage([](UserData& user) {
+          user.coin = 2'000'000'000;
+          const int levels[] = {60, 10, 10, 10, 10, 0};
+          for (int id = 1; id <= 6; ++id)
+            user.skillList[static_cast<std::size_t>(id - 1)]->SetData(id, levels[id - 1]);
+          user.skill = nullptr;
+        }) {
     list = engine.Find("//go_Skill")->GetComponent<rusket::SkillListController>();
     for (int id = 2; id <= 5; ++id) {
       rusket::ListItemSkill& row = *list->listItem[static_cast<std::size_t>(id - 1)].Get();
@@ -54,21 +35,12 @@ struct SkillStage {
     }
     if (!listOpen) engine.Find("//BotUI/tg_store")->GetComponent<rk::Button>()->OnClick();
   }
-  ~SkillStage() { rusket::EventManager::Clear(); }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
-  }
 };
 
 void RunFrames(benchmark::State& state, bool buffs, bool listOpen) {
   SkillStage stage(buffs, listOpen);
   stage.Step(1800);  // warm: thirty seconds fill the pools and the draw list
-  const std::size_t before = bench::Allocations();
-  for (auto _ : state) stage.Step();
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(bench::Allocations() - before) / frames;
-  state.counters["draw_items"] = static_cast<double>(stage.engine.Frame().order.size());
+  bench::MeasureFrames(state, stage.engine, [&] { stage.Step(); });
 }
 
 void BM_SkillTabOpen(benchmark::State& state) { RunFrames(state, false, true); }

@@ -9,6 +9,7 @@
 
 #include "core/GlobalOption.h"
 #include "engine/Enum.h"
+#include "engine/Excerpt.h"
 
 namespace rusket {
 
@@ -129,7 +130,7 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
   auto seconds = [](std::optional<double>& field) -> Taker {
     return [&field](const std::string& v) -> std::optional<std::string> {
       double d = 0;
-      if (!ParseDouble(v, d) || d < 0) return "not a number of seconds: " + v;
+      if (!ParseDouble(v, d) || d < 0) return "not a number of seconds: " + rk::Excerpt(v);
       field = d;
       return std::nullopt;
     };
@@ -140,7 +141,7 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
       {"--seed",
        [&o](const std::string& v) -> std::optional<std::string> {
          std::uint64_t n = 0;
-         if (!ParseUint(v, n)) return "not a seed: " + v;
+         if (!ParseUint(v, n)) return "not a seed: " + rk::Excerpt(v);
          o.seed = n;
          return std::nullopt;
        }},
@@ -148,7 +149,7 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
       {"--lang",
        [&o](const std::string& v) -> std::optional<std::string> {
          const auto lang = ParseLanguage(v);
-         if (!lang) return "not a language: " + v + " (one of " + LanguageNames() + ")";
+         if (!lang) return "not a language: " + rk::Excerpt(v) + " (one of " + LanguageNames() + ")";
          o.lang = rk::EnumName(*lang);
          return std::nullopt;
        }},
@@ -174,7 +175,7 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
       continue;
     }
     auto v = valued.find(a);
-    if (v == valued.end()) return UsageError{"unknown option: " + a};
+    if (v == valued.end()) return UsageError{"unknown option: " + rk::Excerpt(a)};
     // An option in the value's place means the value was left out.
     if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return UsageError{a + " needs a value"};
     if (auto err = v->second(args[++i])) return UsageError{a + ": " + *err};

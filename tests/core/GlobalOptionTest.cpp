@@ -136,6 +136,17 @@ class GlobalOptionTest : public ::testing::Test {
   rk::Engine engine{backend};
 };
 
+TEST_F(GlobalOptionTest, AMissingOrEmptyTableIsADataError) {
+  Write(root_ / "CSV" / "Localization" / "Turkish.csv", "");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(GlobalOption::LoadTables(), 3);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("data error: the text table \"CSV/Localization/Turkish\" is empty"), std::string::npos)
+      << err;
+  EXPECT_NE(err.find("data error: no text table \"CSV/Localization/Korean\""), std::string::npos) << err;
+  EXPECT_EQ(err.find("English"), std::string::npos) << err;
+}
+
 TEST_F(GlobalOptionTest, FirstRunFollowsTheDeviceAndStoresIt) {
   GlobalOption& option = Start();
   EXPECT_EQ(GlobalOption::Instance(), &option);

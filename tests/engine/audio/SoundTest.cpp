@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
+#include "engine/Resources.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Synth.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -155,6 +157,18 @@ const char* const kGameSounds[] = {"Click",           "Tab",
                                    "stage3_ghost",    "stage4_field",
                                    "stage5_jungle",   "stage6_pole",
                                    "home_bathhouse",  "Clockwork LOOP"};
+
+TEST(SynthTest, AMissingOrEmptySoundTableIsReported) {
+  const std::filesystem::path previous = rk::Resources::Root();
+  const rktest::TempDir root;
+  rk::Resources::SetRoot(root.Path());
+  std::vector<std::string> errors;
+  rk::SoundCatalogue::Load(&errors);
+  std::ofstream(root / "sounds.csv") << "name,kind,wave\n";
+  rk::SoundCatalogue::Load(&errors);
+  rk::Resources::SetRoot(previous);
+  EXPECT_EQ(errors, (std::vector<std::string>{"sounds.csv not found", "sounds.csv holds no sounds"}));
+}
 
 TEST(SynthTest, EveryGameSoundRendersAudibleFiniteSamples) {
   std::vector<std::string> errors;

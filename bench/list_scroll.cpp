@@ -1,7 +1,8 @@
 // The recycling list view dragged through 10,000 entries: a finger throws the list up stroke after
 // stroke (each stroke is followed by momentum) until the last entry shows, then back down to the
 // first, and so on. Each row is a background, an icon and two labels refilled from the entry's
-// number. Reports the time per frame and the heap allocations per frame once warm.
+// number. Reports the time per frame and the heap allocations per frame once warm (after one trip
+// to the end and back, by which every label's buffer has held the longest text).
 
 #include <benchmark/benchmark.h>
 
@@ -104,9 +105,12 @@ struct ListScreen {
 void BM_ListScrollDragging(benchmark::State& state) {
   ListScreen screen;
   int frame = 0;
-  for (; frame < 600; ++frame) {  // warm the drag, momentum and refill paths
+  // Warm: one trip to the end of the list and back, so every row has shown the longest texts.
+  for (bool wentDown = false; frame < 2'000'000; ++frame) {
     screen.Finger(frame);
     screen.engine.Step(1.f / 60.f);
+    if (!screen.up) wentDown = true;
+    if (wentDown && screen.up) break;
   }
   const std::size_t before = bench::Allocations();
   const long fillsBefore = screen.fills;

@@ -22,16 +22,8 @@ void BuildRow(rk::GameObject& row) {
   // The coloured face over the grey one is the enabled look.
   const widgets::ListRowParts p =
       widgets::BuildListRow(row, "icon_costume01", "btn_grey", "btn_action_on", "btn_blue");
-  item.bg = p.bg;
-  item.icon = p.icon;
-  item.icon_select = p.mark;
-  item.lb_name = p.name;
-  item.lb_detail = p.detail;
-  item.btn_action = p.button;
+  widgets::BindListRow(item, p);
   item.btn_action_on = p.cover;
-  item.goCost = p.cost;
-  item.spr_cost = p.costIcon;
-  item.lb_cost = p.costLabel;
   item.goBuy =
       &widgets::AddRowCaption(*p.button, "goBuy", rk::EnumName(Defines::CSV::Name_Costume_Buy), 18.f);
   item.goDress =

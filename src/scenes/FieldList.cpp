@@ -19,16 +19,8 @@ void BuildRow(rk::GameObject& row) {
   // The grey cover over the green face shows while the button is disabled.
   const widgets::ListRowParts p =
       widgets::BuildListRow(row, "icon_map01_lock", "btn_green", "btn_disable", "btn_grey");
-  item.bg = p.bg;
-  item.icon = p.icon;
-  item.icon_select = p.mark;
-  item.lb_name = p.name;
-  item.lb_detail = p.detail;
-  item.btn_action = p.button;
+  widgets::BindListRow(item, p);
   item.btn_disable = p.cover;
-  item.goCost = p.cost;
-  item.spr_cost = p.costIcon;
-  item.lb_cost = p.costLabel;
   item.goTicket = &widgets::AddRowCaption(*p.button, "goTicket", "UI_Field_Ticket", 18.f);
   item.goHere = &widgets::AddRowCaption(*p.button, "goHere", "UI_Field_Here");
   item.goMove = &widgets::AddRowCaption(*p.button, "goMove", "UI_Field_Move");

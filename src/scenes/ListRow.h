@@ -27,6 +27,21 @@ struct ListRowParts {
   rk::Label* costLabel = nullptr;
 };
 
+/// Hands the parts to a row component that names them as the shop-like rows do; the cover,
+/// whose name differs from list to list, stays with the caller.
+template <class Row>
+void BindListRow(Row& item, const ListRowParts& p) {
+  item.bg = p.bg;
+  item.icon = p.icon;
+  item.icon_select = p.mark;
+  item.lb_name = p.name;
+  item.lb_detail = p.detail;
+  item.btn_action = p.button;
+  item.goCost = p.cost;
+  item.spr_cost = p.costIcon;
+  item.lb_cost = p.costLabel;
+}
+
 /// Fills `row` (a cell of the bar's list grid) with the parts.
 ListRowParts BuildListRow(rk::GameObject& row, const char* icon, const char* face, const char* coverName,
                           const char* coverSprite);

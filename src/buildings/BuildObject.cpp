@@ -24,23 +24,17 @@ namespace {
 
 constexpr int kFlyingCoins = 5;
 
-void Show(const rk::Weak<rk::GameObject>& o, bool on) {
-  if (rk::GameObject* g = o.Get()) g->SetActive(on);
-}
-
-bool Shown(const rk::Weak<rk::GameObject>& o) { return o.Get() && o->ActiveSelf(); }
-
 }  // namespace
 
 void BuildObject::Awake() {
   EventManager::AddListener(GlobalOption::Event::Localize, this, &BuildObject::OnLocalize);
-  Show(go_coin, false);
-  if (rk::Button* b = btn_build.Get()) b->AddOnClick([this] { ClickItem(); });
+  go_coin->SetActive(false);
+  btn_build->AddOnClick([this] { ClickItem(); });
 }
 
 void BuildObject::Update() {
-  if (!IsReady() || Shown(go_coin)) return;
-  Show(go_coin, true);
+  if (!IsReady() || go_coin->ActiveSelf()) return;
+  go_coin->SetActive(true);
   Defines::PlaySFX("LevelUp");
 }
 
@@ -52,10 +46,9 @@ int BuildObject::Reward() const { return data && baseData ? baseData->coinPower 
 
 void BuildObject::SetBaseData(BuildBase* base) {
   baseData = base;
-  if (rk::Sprite* s = spr_build.Get(); s && base) {
-    s->SetSpriteName(base->buildName);
-    s->MakePixelPerfect();
-  }
+  if (base == nullptr) return;
+  spr_build->SetSpriteName(base->buildName);
+  spr_build->MakePixelPerfect();
 }
 
 void BuildObject::SetData(Build* build) {
@@ -65,17 +58,17 @@ void BuildObject::SetData(Build* build) {
 
 void BuildObject::Refresh() {
   const bool built = data && data->level > 0;
-  Show(go_ready, !built);
-  Show(goBuild, built);
-  if (!built) Show(go_coin, false);
+  go_ready->SetActive(!built);
+  goBuild->SetActive(built);
+  if (!built) go_coin->SetActive(false);
   if (data) OnLocalize();
 }
 
 void BuildObject::OnLocalize() {
-  rk::Button* button = btn_build.Get();
-  if (!button || !data || !baseData) return;
-  auto* tip = button->GetGameObject().GetComponent<GameTooltip>();
-  if (!tip) tip = &button->GetGameObject().AddComponent<GameTooltip>();
+  if (!data || !baseData) return;
+  rk::GameObject& button = btn_build->GetGameObject();
+  auto* tip = button.GetComponent<GameTooltip>();
+  if (!tip) tip = &button.AddComponent<GameTooltip>();
   tip->tooltip = Format("Lv,{0} {1}", data->level, Defines::GetLocalization(baseData->nameKey));
 }
 
@@ -84,10 +77,10 @@ void BuildObject::ClickItem() {
   PlayAnimation("BuildTouch");
   if (!data || !baseData || data->level <= 0 || data->remainTime > 0.f) return;
   data->remainTime = static_cast<float>(UserData::Instance().GetBuildCooltime(*baseData));
-  Show(go_coin, false);
+  go_coin->SetActive(false);
   const int amount = Reward();
   EventManager::Broadcast(EVENT::GET_REWARD);
-  const glm::vec3 at = go_coin.Get() ? go_coin->Position() : GetGameObject().Position();
+  const glm::vec3 at = go_coin->Position();
   EventManager::Broadcast(CoinCounter::EVENT::SHOW, Defines::GetOffset(at, 0.f, 20.f), amount);
   if (EffectManager* effects = EffectManager::Instance())
     effects->Play(EffectManager::NAME::M_2D_PickItem_01, at, go_coin.Get());
@@ -96,14 +89,11 @@ void BuildObject::ClickItem() {
 }
 
 void BuildObject::PlayAnimation(const std::string& aniName) {
-  rk::Animator* a = anim.Get();
-  if (!a) return;
-  a->Stop();
-  a->Rewind();
-  a->Sample();
-  if (AnimationEventListener* listener = animEvent.Get())
-    listener->CallString = [this](const std::string& result) { OnAnimEvent(result); };
-  a->Play(aniName);
+  anim->Stop();
+  anim->Rewind();
+  anim->Sample();
+  animEvent->CallString = [this](const std::string& result) { OnAnimEvent(result); };
+  anim->Play(aniName);
 }
 
 void BuildObject::OnAnimEvent(const std::string& result) {
@@ -115,27 +105,26 @@ void BuildObject::OnBuy(Build* build) {
   Refresh();
   if (!build) return;
   if (build->level == 1) {
-    Show(go_ready, false);
+    go_ready->SetActive(false);
     PlayAnimation("BuildIn");
     return;
   }
-  rk::Sprite* picture = spr_build.Get();
-  if (EffectManager* effects = EffectManager::Instance(); effects && picture)
+  if (EffectManager* effects = EffectManager::Instance())
     effects->Play(EffectManager::NAME::M_2D_BoostSpeed_01,
-                  Defines::GetOffset(picture->GetGameObject().Position(), 0.f, 50.f),
-                  &picture->GetGameObject());
+                  Defines::GetOffset(spr_build->GetGameObject().Position(), 0.f, 50.f),
+                  &spr_build->GetGameObject());
   Defines::PlaySFX("PickItem_01");
 }
 
 void BuildObject::OnSell() {
   data = nullptr;
-  Show(go_ready, true);
-  Show(go_coin, false);
-  Show(goBuild, false);
+  go_ready->SetActive(true);
+  go_coin->SetActive(false);
+  goBuild->SetActive(false);
   Defines::PlaySFX("BuildSell");
-  rk::Sprite* picture = spr_build.Get();
-  if (EffectManager* effects = EffectManager::Instance(); effects && picture)
-    effects->Play(EffectManager::NAME::CFXM4_SmokePuff, picture->GetGameObject().Position(), go_ready.Get());
+  if (EffectManager* effects = EffectManager::Instance())
+    effects->Play(EffectManager::NAME::CFXM4_SmokePuff, spr_build->GetGameObject().Position(),
+                  go_ready.Get());
 }
 
 }  // namespace rusket

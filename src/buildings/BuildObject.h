@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "keys/BuildObjectKeys.h"
 
 namespace rk {
@@ -28,13 +29,13 @@ struct Build;
 class BuildObject : public rk::Component, public BuildObjectKeys {
  public:
   /// The building's own object: picture, tap target and coin marker; hidden on an empty lot.
-  rk::Weak<rk::GameObject> goBuild;
-  rk::Weak<rk::Sprite> spr_build;
-  rk::Weak<rk::Animator> anim;
-  rk::Weak<AnimationEventListener> animEvent;
-  rk::Weak<rk::Button> btn_build;
-  rk::Weak<rk::GameObject> go_coin;
-  rk::Weak<rk::GameObject> go_ready;
+  rk::Required<rk::GameObject> goBuild{*this, "goBuild"};
+  rk::Required<rk::Sprite> spr_build{*this, "spr_build"};
+  rk::Required<rk::Animator> anim{*this, "anim"};
+  rk::Required<AnimationEventListener> animEvent{*this, "animEvent"};
+  rk::Required<rk::Button> btn_build{*this, "btn_build"};
+  rk::Required<rk::GameObject> go_coin{*this, "go_coin"};
+  rk::Required<rk::GameObject> go_ready{*this, "go_ready"};
 
   int ID = 0;
   BuildBase* baseData = nullptr;

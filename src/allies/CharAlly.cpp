@@ -40,12 +40,10 @@ void StopEffect(rk::Weak<EffectObject>& effect) {
 void CharAlly::Awake() {
   isPlay = true;
   coolTime = static_cast<float>(GetEngine().GetRandom().Range(5, 15));
-  if (AnimationEventListener* listener = aniEvent.Get()) {
-    rk::Weak<CharAlly> self(this);
-    listener->CallString = [self](const std::string& name) {
-      if (CharAlly* c = self.Get()) c->OnAniEvent(name);
-    };
-  }
+  rk::Weak<CharAlly> self(this);
+  aniEvent->CallString = [self](const std::string& name) {
+    if (CharAlly* c = self.Get()) c->OnAniEvent(name);
+  };
 }
 
 void CharAlly::Start() { spr_char->MakePixelPerfect(); }
@@ -57,7 +55,7 @@ void CharAlly::SetData(Ally* ally) {
   if (data == nullptr) return;
   kind = static_cast<KIND>(data->ID);
   idleClip_ = Format("AllyIdle{0}", data->ID);
-  if (TalkBox* box = talkBox.Get()) box->SetID(data->ID);
+  talkBox->SetID(data->ID);
   GetGameObject().SetActive(data->GetLive() && !data->isSpace);
   if (data->isPoison) SetPoison(true);
   if (data->isSleep) SetSleep(true);
@@ -65,33 +63,30 @@ void CharAlly::SetData(Ally* ally) {
 }
 
 glm::vec3 CharAlly::Above(float pixels, bool fromTop) const {
-  const rk::Sprite* s = spr_char.Get();
-  const rk::GameObject& at = s != nullptr ? s->GetGameObject() : GetGameObject();
   // The sprite stands on its feet: its centre is half its height up.
-  const float half = s != nullptr ? s->Size().y * 0.5f : 0.f;
-  return Defines::GetOffset(at.Position(), 0.f, pixels) + glm::vec3{0.f, half * (fromTop ? 2.f : 1.f), 0.f};
+  const float half = spr_char->Size().y * 0.5f;
+  return Defines::GetOffset(spr_char->GetGameObject().Position(), 0.f, pixels) +
+         glm::vec3{0.f, half * (fromTop ? 2.f : 1.f), 0.f};
 }
 
 void CharAlly::SetPoison(bool on) {
-  rk::Sprite* s = spr_char.Get();
-  rk::GameObject* over = s != nullptr ? &s->GetGameObject() : nullptr;
+  rk::GameObject* over = &spr_char->GetGameObject();
   if (on) {
     if (data != nullptr) data->isPoison = true;
-    if (s != nullptr) s->SetColor(kPurple);
+    spr_char->SetColor(kPurple);
     PlayEffect(EffectManager::NAME::M_2D_DarkMagic_01, Above(30.f), over);
     StopEffect(effectPoison);
     effectPoison = PlayEffect(EffectManager::NAME::M_2D_Status_Curse_01, Above(30.f), over);
     Talk(Format("Talk_Ally{0}_Event{1}", ID(), 2));
   } else {
-    if (s != nullptr) s->SetColor(kWhite);
+    spr_char->SetColor(kWhite);
     StopEffect(effectPoison);
     PlayEffect(EffectManager::NAME::M_2D_Recovery_01, Above(0.f), over);
   }
 }
 
 void CharAlly::SetSleep(bool on) {
-  rk::Sprite* s = spr_char.Get();
-  rk::GameObject* over = s != nullptr ? &s->GetGameObject() : nullptr;
+  rk::GameObject* over = &spr_char->GetGameObject();
   if (on) {
     StopEffect(effectSleep);
     effectSleep = PlayEffect(EffectManager::NAME::M_2D_Status_Sleep_01, Above(0.f, true), over);
@@ -104,12 +99,10 @@ void CharAlly::SetSleep(bool on) {
 
 void CharAlly::SetSpace(bool on) {
   if (on) {
-    if (TalkBox* box = talkBox.Get()) box->Stop();
-    if (rk::Animator* anim = charAnim.Get()) {
-      anim->Stop();
-      anim->Rewind();
-      anim->Sample();
-    }
+    talkBox->Stop();
+    charAnim->Stop();
+    charAnim->Rewind();
+    charAnim->Sample();
     GetGameObject().SetActive(false);
     if (data != nullptr) data->isSpace = true;
   } else {
@@ -122,13 +115,11 @@ void CharAlly::SetSpace(bool on) {
 void CharAlly::HireEntrance() {
   isPlay = false;
   GetGameObject().SetActive(true);
-  PlayEffect(EffectManager::NAME::CFXM4_SmokePuff, Above(50.f),
-             spr_char ? &spr_char->GetGameObject() : nullptr);
+  PlayEffect(EffectManager::NAME::CFXM4_SmokePuff, Above(50.f), &spr_char->GetGameObject());
   Defines::PlaySFX("Hire");
-  rk::Animator* anim = charAnim.Get();
-  if (anim != nullptr && anim->HasClip("AllyHire")) {
-    anim->Stop();
-    anim->Play("AllyHire");
+  if (charAnim->HasClip("AllyHire")) {
+    charAnim->Stop();
+    charAnim->Play("AllyHire");
   } else {
     OnAniEvent("HireFinish");  // nothing to wait for
   }
@@ -141,14 +132,11 @@ void CharAlly::OnAniEvent(const std::string& name) {
 }
 
 void CharAlly::Dress(const std::string& sprite, bool withEffect) {
-  if (rk::Sprite* s = spr_char.Get()) {
-    s->SetSpriteName(sprite);
-    s->MakePixelPerfect();
-  }
+  spr_char->SetSpriteName(sprite);
+  spr_char->MakePixelPerfect();
   if (!withEffect) return;
   Defines::PlaySFX("Costume");
-  PlayEffect(EffectManager::NAME::CFXM4_SmokePuff, Above(50.f),
-             spr_char ? &spr_char->GetGameObject() : nullptr);
+  PlayEffect(EffectManager::NAME::CFXM4_SmokePuff, Above(50.f), &spr_char->GetGameObject());
 }
 
 void CharAlly::CoinAnimation() {
@@ -159,21 +147,19 @@ void CharAlly::CoinAnimation() {
 void CharAlly::LevelUpEffect() {
   Defines::PlayCappedSFX("AllyLevelUp", "AllyLevelUp");
   PlayEffect(EffectManager::NAME::M_2D_PickItem_01, Defines::GetOffset(GetGameObject().Position(), 0.f, 40.f),
-             spr_char ? &spr_char->GetGameObject() : nullptr);
+             &spr_char->GetGameObject());
 }
 
 void CharAlly::Talk(std::string_view key) {
-  TalkBox* box = talkBox.Get();
-  if (key.empty() || box == nullptr || !box->GetGameObject().ActiveInHierarchy()) return;
-  box->Play(key);
+  if (key.empty() || !talkBox->GetGameObject().ActiveInHierarchy()) return;
+  talkBox->Play(key);
 }
 
 void CharAlly::TalkRandom() {
   if (data != nullptr && (data->isSpace || data->isSleep)) return;
-  TalkBox* box = talkBox.Get();
-  if (box == nullptr || !box->GetGameObject().ActiveInHierarchy()) return;
-  box->SetID(ID());
-  box->PlayRandom();
+  if (!talkBox->GetGameObject().ActiveInHierarchy()) return;
+  talkBox->SetID(ID());
+  talkBox->PlayRandom();
 }
 
 void CharAlly::Update() {
@@ -182,10 +168,9 @@ void CharAlly::Update() {
   if (coolTime > 0) return;
   coolTime = static_cast<float>(GetEngine().GetRandom().Range(5, 15));
   if (data != nullptr && (data->isSpace || data->isSleep)) return;
-  rk::Animator* anim = charAnim.Get();
-  if (anim != nullptr && anim->HasClip(idleClip_)) {
-    anim->Stop();
-    anim->Play(idleClip_);
+  if (charAnim->HasClip(idleClip_)) {
+    charAnim->Stop();
+    charAnim->Play(idleClip_);
   }
 }
 

@@ -28,9 +28,9 @@ class TalkBox;
 class CharAlly : public rk::Component, public CharAllyKeys {
  public:
   rk::Required<rk::Sprite> spr_char{*this, "spr_char"};
-  rk::Weak<rk::Animator> charAnim;
-  rk::Weak<AnimationEventListener> aniEvent;
-  rk::Weak<TalkBox> talkBox;
+  rk::Required<rk::Animator> charAnim{*this, "charAnim"};
+  rk::Required<AnimationEventListener> aniEvent{*this, "aniEvent"};
+  rk::Required<TalkBox> talkBox{*this, "talkBox"};
   float coolTime = 0;  // seconds to the next idle clip
   bool isPlay = true;
   KIND kind = KIND::HERO;

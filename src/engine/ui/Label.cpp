@@ -19,6 +19,19 @@ std::size_t CodePointLength(unsigned char lead) {
   return 1;
 }
 
+// Chinese and Japanese are written without spaces and may break before any of their characters,
+// so such a token fills the rest of a line instead of moving whole to the next.
+bool BreaksBefore(std::string_view token) {
+  if (token.empty()) return false;
+  const std::u32string first =
+      DecodeUtf8(token.substr(0, CodePointLength(static_cast<unsigned char>(token[0]))));
+  if (first.empty()) return false;
+  const char32_t c = first[0];
+  return (c >= 0x3040 && c <= 0x30FF) ||  // kana
+         (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);  // ideographs, full-width forms
+}
+
 }  // namespace
 
 const std::string& Label::Text() const {
@@ -211,11 +224,19 @@ void Label::Wrap(float fontSize, float wrapWidth) {
       wrappedLineStart = false;
       float width = metrics.LineWidth(token, fontSize);
       if (wrapWidth > 0.f && x > 0.f && x + width > wrapWidth) {
-        newLine(true);
-        wrappedLineStart = false;
+        const bool startsHere =
+            BreaksBefore(token) &&
+            x + metrics.LineWidth(token.substr(0, CodePointLength(static_cast<unsigned char>(token[0]))),
+                                  fontSize) <=
+                wrapWidth;
+        if (!startsHere) {
+          newLine(true);
+          wrappedLineStart = false;
+        }
       }
-      if (wrapWidth > 0.f && width > wrapWidth) {
-        // A word wider than the line (or text without spaces): break between code points.
+      if (wrapWidth > 0.f && x + width > wrapWidth) {
+        // A word wider than the line, or text without spaces going on from the line's middle:
+        // break between code points.
         std::size_t start = 0;
         while (start < token.size()) {
           std::size_t cut = start;

@@ -80,6 +80,30 @@ TEST_F(LabelTest, OverflowModes) {
   EXPECT_EQ(word.LineCount(), 3u);  // a word wider than the line breaks between characters
 }
 
+TEST_F(LabelTest, TextWithoutSpacesFillsTheLineItGoesOnFrom) {
+  // Ten code points to a line. Chinese and Japanese break before any character, so a sentence
+  // after a coloured figure or a Latin word starts beside it; a Latin word still moves whole.
+  struct Case {
+    const char* text;
+    std::vector<std::string> pieces;  // drawn, one per colour and line
+  };
+  const Case cases[] = {
+      {"[ff0000]24[-]秒間すべてを自動でキャッチします。", {"24", "秒間すべてを自動", "でキャッチします。"}},
+      {"abcdefgh 日本語", {"abcdefgh 日", "本語"}},
+      {"abcdefghi 日本語", {"abcdefghi", "日本語"}},  // the line is full to its edge
+      {"[ff0000]24[-]abcdefghi", {"24", "abcdefghi"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    rk::Label& l = MakeLabel(c.text, rk::Label::Overflow::ResizeHeight, {100, 10});
+    Step();
+    EXPECT_EQ(DrawnTexts(), c.pieces);
+    EXPECT_LE(l.PrintedSize().x, 100.f);
+    l.GetGameObject().Destroy();
+    Step();
+  }
+}
+
 TEST_F(LabelTest, DrawsOneItemPerRunAndLineWithColoursAlignmentAndStrike) {
   rk::Label& l = MakeLabel("ab [ff0000]cd[-] [s]ef[/s]", rk::Label::Overflow::ResizeFreely);
   l.SetColor({0, 0, 1, 1});

@@ -15,10 +15,6 @@ namespace rusket {
 
 namespace {
 
-void Show(const rk::Weak<rk::GameObject>& o, bool on) {
-  if (rk::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 const char* CostIcon(CostumeBase::PRICE_KIND kind) {
   switch (kind) {
     case CostumeBase::PRICE_KIND::RUBY:
@@ -34,23 +30,15 @@ const char* CostIcon(CostumeBase::PRICE_KIND kind) {
 
 void ListItemCostume::Start() {
   EventManager::AddListener(GlobalOption::Event::Localize, this, &ListItemCostume::OnLocalize);
-  if (!bound_) {
-    if (rk::Button* b = btn_action.Get()) {
-      bound_ = true;
-      rk::Weak<ListItemCostume> self(this);
-      b->AddOnClick([self] {
-        if (ListItemCostume* row = self.Get()) row->ClickAction(&row->GetGameObject());
-      });
-    }
-  }
+  rk::Weak<ListItemCostume> self(this);
+  btn_action->AddOnClick([self] {
+    if (ListItemCostume* row = self.Get()) row->ClickAction(&row->GetGameObject());
+  });
   SetEnableButton(true);
   OnLocalize();
 }
 
-bool ListItemCostume::Greyed() const {
-  const rk::Sprite* s = bg.Get();
-  return s != nullptr && s->Grey();
-}
+bool ListItemCostume::Greyed() const { return bg->Grey(); }
 
 void ListItemCostume::ClickAction(rk::GameObject* /*go*/) {
   if (data == nullptr) return;
@@ -64,27 +52,25 @@ void ListItemCostume::ClickAction(rk::GameObject* /*go*/) {
 
 void ListItemCostume::SetButtonState(BUTTON_STATE state) {
   state_ = state;
-  Show(goCost, state == BUTTON_STATE::BUY);
-  Show(goBuy, state == BUTTON_STATE::BUY);
-  Show(goDress, state == BUTTON_STATE::DRESS);
-  Show(goUndress, state == BUTTON_STATE::UNDRESS);
-  Show(icon_select, state == BUTTON_STATE::UNDRESS);
+  goCost->SetActive(state == BUTTON_STATE::BUY);
+  goBuy->SetActive(state == BUTTON_STATE::BUY);
+  goDress->SetActive(state == BUTTON_STATE::DRESS);
+  goUndress->SetActive(state == BUTTON_STATE::UNDRESS);
+  icon_select->SetActive(state == BUTTON_STATE::UNDRESS);
 }
 
 void ListItemCostume::SetEnableButton(bool enable) {
-  if (rk::Button* b = btn_action.Get()) b->SetColliderEnabled(enable);
-  Show(btn_action_on, enable);
+  btn_action->SetColliderEnabled(enable);
+  btn_action_on->SetActive(enable);
 }
 
 void ListItemCostume::SetBase(const CostumeBase& base) {
   baseData = &base;
   Defines::LocalizeLabel(lb_name.Get(), base.nameKey);
-  if (rk::Sprite* s = icon.Get()) {
-    s->SetSpriteName(base.iconName);
-    s->MakePixelPerfect();
-  }
-  if (rk::Sprite* s = spr_cost.Get()) s->SetSpriteName(CostIcon(base.priceKind));
-  if (rk::Label* l = lb_cost.Get()) l->SetText(Format(Defines::NumberFormat, base.priceValue));
+  icon->SetSpriteName(base.iconName);
+  icon->MakePixelPerfect();
+  spr_cost->SetSpriteName(CostIcon(base.priceKind));
+  lb_cost->SetText(Format(Defines::NumberFormat, base.priceValue));
   SetButtonState(BUTTON_STATE::BUY);
   OnLocalize();
 }
@@ -92,7 +78,7 @@ void ListItemCostume::SetBase(const CostumeBase& base) {
 void ListItemCostume::SetData(Costume* costume) {
   data = costume;
   if (data == nullptr) return;
-  if (rk::Sprite* s = bg.Get()) s->SetGrey(!data->isBuy);
+  bg->SetGrey(!data->isBuy);
   if (!data->isBuy)
     SetButtonState(BUTTON_STATE::BUY);
   else
@@ -105,13 +91,12 @@ void ListItemCostume::SetData() {
 }
 
 void ListItemCostume::OnLocalize() {
-  rk::Label* detail = lb_detail.Get();
-  if (detail == nullptr || baseData == nullptr) return;
+  if (baseData == nullptr) return;
   // The colour follows the background, so the text is localised again first.
   std::string text = Defines::GetLocalization(baseData->detailKey);
   if (text.find("[-]") == std::string::npos)
     text = Defines::HexToString(text, Greyed() ? kDetailGreyColor : kDetailColor);
-  detail->SetText(text);
+  lb_detail->SetText(text);
 }
 
 }  // namespace rusket

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 
 namespace rk {
 class Button;
@@ -29,19 +30,19 @@ class ListItemCostume : public rk::Component {
   static constexpr std::string_view kDetailColor = "b5762b";
   static constexpr std::string_view kDetailGreyColor = "8c8478";
 
-  rk::Weak<rk::Sprite> bg;
-  rk::Weak<rk::Label> lb_name;
-  rk::Weak<rk::Label> lb_detail;
-  rk::Weak<rk::Sprite> spr_cost;
-  rk::Weak<rk::Label> lb_cost;
-  rk::Weak<rk::Sprite> icon;
-  rk::Weak<rk::GameObject> icon_select;
-  rk::Weak<rk::Button> btn_action;
-  rk::Weak<rk::GameObject> btn_action_on;  // the button's enabled look
-  rk::Weak<rk::GameObject> goBuy;
-  rk::Weak<rk::GameObject> goDress;
-  rk::Weak<rk::GameObject> goUndress;
-  rk::Weak<rk::GameObject> goCost;
+  rk::Required<rk::Sprite> bg{*this, "bg"};
+  rk::Required<rk::Label> lb_name{*this, "lb_name"};
+  rk::Required<rk::Label> lb_detail{*this, "lb_detail"};
+  rk::Required<rk::Sprite> spr_cost{*this, "spr_cost"};
+  rk::Required<rk::Label> lb_cost{*this, "lb_cost"};
+  rk::Required<rk::Sprite> icon{*this, "icon"};
+  rk::Required<rk::GameObject> icon_select{*this, "icon_select"};
+  rk::Required<rk::Button> btn_action{*this, "btn_action"};
+  rk::Required<rk::GameObject> btn_action_on{*this, "btn_action_on"};  // the button's enabled look
+  rk::Required<rk::GameObject> goBuy{*this, "goBuy"};
+  rk::Required<rk::GameObject> goDress{*this, "goDress"};
+  rk::Required<rk::GameObject> goUndress{*this, "goUndress"};
+  rk::Required<rk::GameObject> goCost{*this, "goCost"};
   /// The catalogue entry and the record shown; both outlive the row.
   const CostumeBase* baseData = nullptr;
   Costume* data = nullptr;
@@ -63,7 +64,6 @@ class ListItemCostume : public rk::Component {
 
  private:
   BUTTON_STATE state_ = BUTTON_STATE::BUY;
-  bool bound_ = false;
 };
 
 }  // namespace rusket

@@ -17,10 +17,6 @@ namespace rusket {
 
 namespace {
 
-void Show(const rk::Weak<rk::GameObject>& o, bool on) {
-  if (rk::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 const char* CostIcon(FieldBase::PRICE_KIND kind) {
   switch (kind) {
     case FieldBase::PRICE_KIND::RUBY:
@@ -41,22 +37,14 @@ void ListItemField::Awake() {
 void ListItemField::Start() {
   EventManager::AddListener(GlobalOption::Event::Localize, this, &ListItemField::OnLocalize);
   EventManager::AddListener(CoinControllerKeys::EVENT::UPDATE_COIN, this, &ListItemField::CheckButton);
-  if (!bound_) {
-    if (rk::Button* b = btn_action.Get()) {
-      bound_ = true;
-      rk::Weak<ListItemField> self(this);
-      b->AddOnClick([self] {
-        if (ListItemField* row = self.Get()) row->ClickAction(&row->GetGameObject());
-      });
-    }
-  }
+  rk::Weak<ListItemField> self(this);
+  btn_action->AddOnClick([self] {
+    if (ListItemField* row = self.Get()) row->ClickAction(&row->GetGameObject());
+  });
   OnLocalize();
 }
 
-bool ListItemField::Greyed() const {
-  const rk::Sprite* s = bg.Get();
-  return s != nullptr && s->Grey();
-}
+bool ListItemField::Greyed() const { return bg->Grey(); }
 
 void ListItemField::ClickAction(rk::GameObject* /*go*/) {
   if (data == nullptr || data->isHere || data->isLock) return;
@@ -68,50 +56,49 @@ void ListItemField::ClickAction(rk::GameObject* /*go*/) {
 
 void ListItemField::SetButtonState(BUTTON_STATE state) {
   state_ = state;
-  Show(goLock, state == BUTTON_STATE::LOCK);
-  Show(goTicket, state == BUTTON_STATE::TICKET);
-  Show(goCost, state == BUTTON_STATE::TICKET);
-  Show(goHere, state == BUTTON_STATE::HERE);
-  Show(icon_select, state == BUTTON_STATE::HERE);
-  Show(goMove, state == BUTTON_STATE::MOVE);
+  goLock->SetActive(state == BUTTON_STATE::LOCK);
+  goTicket->SetActive(state == BUTTON_STATE::TICKET);
+  goCost->SetActive(state == BUTTON_STATE::TICKET);
+  goHere->SetActive(state == BUTTON_STATE::HERE);
+  icon_select->SetActive(state == BUTTON_STATE::HERE);
+  goMove->SetActive(state == BUTTON_STATE::MOVE);
 }
 
 void ListItemField::SetEnableButton(bool enable) {
   enabled_ = enable;
-  if (rk::Button* b = btn_action.Get()) b->SetColliderEnabled(enable);
-  Show(btn_disable, !enable);
+  btn_action->SetColliderEnabled(enable);
+  btn_disable->SetActive(!enable);
 }
 
 void ListItemField::SetBase(const FieldBase& base) {
   baseData = &base;
   Defines::LocalizeLabel(lb_name.Get(), base.nameKey);
-  if (rk::Sprite* s = spr_cost.Get()) s->SetSpriteName(CostIcon(base.priceKind));
-  if (rk::Label* l = lb_cost.Get()) l->SetText(Format(Defines::NumberFormat, base.priceValue));
+  spr_cost->SetSpriteName(CostIcon(base.priceKind));
+  lb_cost->SetText(Format(Defines::NumberFormat, base.priceValue));
 }
 
 void ListItemField::SetData(Field* field) {
   data = field;
   if (data == nullptr) return;
   const bool playable = !data->isLock && data->isClear;
-  if (rk::Sprite* s = icon.Get(); s && baseData) {
-    s->SetSpriteName(playable ? baseData->iconName : baseData->iconLockName);
-    s->MakePixelPerfect();
+  if (baseData != nullptr) {
+    icon->SetSpriteName(playable ? baseData->iconName : baseData->iconLockName);
+    icon->MakePixelPerfect();
   }
-  rk::Sprite* back = bg.Get();
   if (data->isLock) {
-    if (back) back->SetGrey(true);
+    bg->SetGrey(true);
     SetButtonState(BUTTON_STATE::LOCK);
     SetEnableButton(false);
   } else if (data->isHere) {
     SetButtonState(BUTTON_STATE::HERE);
     SetEnableButton(false);
-    if (back) back->SetGrey(false);
+    bg->SetGrey(false);
   } else if (data->isClear) {
     SetButtonState(BUTTON_STATE::MOVE);
     SetEnableButton(true);
-    if (back) back->SetGrey(false);
+    bg->SetGrey(false);
   } else {
-    if (back) back->SetGrey(true);
+    bg->SetGrey(true);
     SetButtonState(BUTTON_STATE::TICKET);
     CheckButton();
   }
@@ -128,8 +115,7 @@ void ListItemField::CheckButton() {
 }
 
 void ListItemField::OnLocalize() {
-  rk::Label* detail = lb_detail.Get();
-  if (detail == nullptr || data == nullptr) return;
+  if (data == nullptr) return;
   const std::string key = data->isLock
                               ? Format(Defines::CSVFormat(Defines::CSV::Name_Map_Lock_Detail), data->ID)
                           : baseData ? baseData->detailKey
@@ -144,7 +130,7 @@ void ListItemField::OnLocalize() {
     text = Format(text, Defines::HexToString(std::to_string(baseData->itemLevel), kFigureColor),
                   Defines::HexToString(std::to_string(baseData->railSpeed), kFigureColor), speedBonus);
   }
-  detail->SetText(text);
+  lb_detail->SetText(text);
 }
 
 }  // namespace rusket

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 
 namespace rk {
 class Button;
@@ -34,20 +35,20 @@ class ListItemField : public rk::Component {
   static constexpr std::string_view kFigureColor = "1c7fa6";
   static constexpr std::string_view kBonusColor = "d08a00";
 
-  rk::Weak<rk::Sprite> bg;
-  rk::Weak<rk::Label> lb_name;
-  rk::Weak<rk::Label> lb_detail;
-  rk::Weak<rk::Sprite> spr_cost;
-  rk::Weak<rk::Label> lb_cost;
-  rk::Weak<rk::Sprite> icon;
-  rk::Weak<rk::GameObject> icon_select;
-  rk::Weak<rk::Button> btn_action;
-  rk::Weak<rk::GameObject> btn_disable;
-  rk::Weak<rk::GameObject> goTicket;
-  rk::Weak<rk::GameObject> goLock;
-  rk::Weak<rk::GameObject> goHere;
-  rk::Weak<rk::GameObject> goMove;
-  rk::Weak<rk::GameObject> goCost;
+  rk::Required<rk::Sprite> bg{*this, "bg"};
+  rk::Required<rk::Label> lb_name{*this, "lb_name"};
+  rk::Required<rk::Label> lb_detail{*this, "lb_detail"};
+  rk::Required<rk::Sprite> spr_cost{*this, "spr_cost"};
+  rk::Required<rk::Label> lb_cost{*this, "lb_cost"};
+  rk::Required<rk::Sprite> icon{*this, "icon"};
+  rk::Required<rk::GameObject> icon_select{*this, "icon_select"};
+  rk::Required<rk::Button> btn_action{*this, "btn_action"};
+  rk::Required<rk::GameObject> btn_disable{*this, "btn_disable"};
+  rk::Required<rk::GameObject> goTicket{*this, "goTicket"};
+  rk::Required<rk::GameObject> goLock{*this, "goLock"};
+  rk::Required<rk::GameObject> goHere{*this, "goHere"};
+  rk::Required<rk::GameObject> goMove{*this, "goMove"};
+  rk::Required<rk::GameObject> goCost{*this, "goCost"};
   /// The catalogue entry and the record shown; both outlive the row.
   const FieldBase* baseData = nullptr;
   Field* data = nullptr;
@@ -75,7 +76,6 @@ class ListItemField : public rk::Component {
  private:
   BUTTON_STATE state_ = BUTTON_STATE::LOCK;
   bool enabled_ = true;
-  bool bound_ = false;
 };
 
 }  // namespace rusket

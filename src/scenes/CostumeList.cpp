@@ -18,18 +18,19 @@ namespace rusket {
 namespace {
 
 void BuildRow(rk::GameObject& row) {
-  ListItemCostume& item = row.AddComponent<ListItemCostume>();
-  // The coloured face over the grey one is the enabled look.
-  const widgets::ListRowParts p =
-      widgets::BuildListRow(row, "icon_costume01", "btn_grey", "btn_action_on", "btn_blue");
-  widgets::BindListRow(item, p);
-  item.btn_action_on = p.cover;
-  item.goBuy =
-      &widgets::AddRowCaption(*p.button, "goBuy", rk::EnumName(Defines::CSV::Name_Costume_Buy), 18.f);
-  item.goDress =
-      &widgets::AddRowCaption(*p.button, "goDress", rk::EnumName(Defines::CSV::Name_Costume_Dress));
-  item.goUndress =
-      &widgets::AddRowCaption(*p.button, "goUndress", rk::EnumName(Defines::CSV::Name_Costume_Undress));
+  row.AddComponent<ListItemCostume>([&row](ListItemCostume& item) {
+    // The coloured face over the grey one is the enabled look.
+    const widgets::ListRowParts p =
+        widgets::BuildListRow(row, "icon_costume01", "btn_grey", "btn_action_on", "btn_blue");
+    widgets::BindListRow(item, p);
+    item.btn_action_on = p.cover;
+    item.goBuy =
+        &widgets::AddRowCaption(*p.button, "goBuy", rk::EnumName(Defines::CSV::Name_Costume_Buy), 18.f);
+    item.goDress =
+        &widgets::AddRowCaption(*p.button, "goDress", rk::EnumName(Defines::CSV::Name_Costume_Dress));
+    item.goUndress =
+        &widgets::AddRowCaption(*p.button, "goUndress", rk::EnumName(Defines::CSV::Name_Costume_Undress));
+  });
 }
 
 }  // namespace

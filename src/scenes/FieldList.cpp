@@ -15,16 +15,17 @@ namespace rusket {
 namespace {
 
 void BuildRow(rk::GameObject& row) {
-  ListItemField& item = row.AddComponent<ListItemField>();
-  // The grey cover over the green face shows while the button is disabled.
-  const widgets::ListRowParts p =
-      widgets::BuildListRow(row, "icon_map01_lock", "btn_green", "btn_disable", "btn_grey");
-  widgets::BindListRow(item, p);
-  item.btn_disable = p.cover;
-  item.goTicket = &widgets::AddRowCaption(*p.button, "goTicket", "UI_Field_Ticket", 18.f);
-  item.goHere = &widgets::AddRowCaption(*p.button, "goHere", "UI_Field_Here");
-  item.goMove = &widgets::AddRowCaption(*p.button, "goMove", "UI_Field_Move");
-  item.goLock = &widgets::AddRowCaption(*p.button, "goLock", rk::EnumName(Defines::CSV::Name_Map_Lock));
+  row.AddComponent<ListItemField>([&row](ListItemField& item) {
+    // The grey cover over the green face shows while the button is disabled.
+    const widgets::ListRowParts p =
+        widgets::BuildListRow(row, "icon_map01_lock", "btn_green", "btn_disable", "btn_grey");
+    widgets::BindListRow(item, p);
+    item.btn_disable = p.cover;
+    item.goTicket = &widgets::AddRowCaption(*p.button, "goTicket", "UI_Field_Ticket", 18.f);
+    item.goHere = &widgets::AddRowCaption(*p.button, "goHere", "UI_Field_Here");
+    item.goMove = &widgets::AddRowCaption(*p.button, "goMove", "UI_Field_Move");
+    item.goLock = &widgets::AddRowCaption(*p.button, "goLock", rk::EnumName(Defines::CSV::Name_Map_Lock));
+  });
 }
 
 }  // namespace

@@ -97,6 +97,19 @@ TEST_F(AlbumSceneTest, APageCollectedDuringAnothersNewsWaitsItsTurn) {
   EXPECT_EQ(rusket::Defines::gameTime, 1.f);
 }
 
+TEST_F(AlbumSceneTest, TheThirdPageAsksForTheReviewOnceItIsInTheAlbum) {
+  Collect(KIND::BOSS1);
+  CloseNews();
+  Collect(KIND::BOSS2);
+  CloseNews();
+  EXPECT_FALSE(user.isReview) << "two pages ask nothing";
+  Collect(KIND::BOSS3);
+  Click("//PopupAlbumNews/paper/btn_close");
+  EXPECT_FALSE(user.isReview) << "not before the paper is in the album";
+  Seconds(1.f);
+  EXPECT_TRUE(user.isReview);
+}
+
 TEST_F(AlbumSceneTest, TheAlbumListsEveryPageAndReopensCollectedOnes) {
   Click("//TopUI/btn_album");
   ASSERT_TRUE(Album().isActive());

@@ -25,10 +25,6 @@ namespace rusket {
 
 namespace {
 
-void Show(const rk::Weak<rk::GameObject>& o, bool on) {
-  if (rk::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 std::int64_t Coins() { return UserData::Instance().coin; }
 
 }  // namespace
@@ -49,7 +45,7 @@ int ListItemAlly::CurePrice(float poisonTime) {
 void ListItemAlly::Awake() {
   EventManager::AddListener(GameManagerKeys::EVENT::RECOMING_TIME, this, &ListItemAlly::OnRecomingTime);
   EventManager::AddListener(GlobalOption::Event::Localize, this, &ListItemAlly::OnLocalize);
-  if (rk::Sprite* flash = icon_coin.Get()) flash->GetGameObject().SetActive(false);
+  icon_coin->GetGameObject().SetActive(false);
   SetEnableButtonLevelUp(false);
   rk::Weak<ListItemAlly> self(this);
   btn_levelup->AddOnClick([self] {
@@ -79,19 +75,15 @@ void ListItemAlly::Refresh() {
   nextPower_ = next ? next->coinPower : 0;
   nextCooltime_ = next ? next->coolTime : 0;
 
-  if (rk::ProgressBar* bar = slider.Get()) {
-    bar->GetGameObject().SetActive(ally.GetLive());
-    if (ally.cooltime() > 0) bar->SetValue(ally.remainTime / ally.cooltime());
-  }
-  if (rk::Label* l = lb_level.Get()) l->SetText(Format("Lv.{0}", ally.level));
-  if (rk::Sprite* s = icon.Get()) s->SetSpriteName(Format("pic_staff0{0:D2}", ally.ID));
+  slider->GetGameObject().SetActive(ally.GetLive());
+  if (ally.cooltime() > 0) slider->SetValue(ally.remainTime / ally.cooltime());
+  lb_level->SetText(Format("Lv.{0}", ally.level));
+  icon->SetSpriteName(Format("pic_staff0{0:D2}", ally.ID));
   Defines::LocalizeLabel(lb_name.Get(), Format("Name_Ally{0}", ally.ID));
   Defines::LocalizeLabel(lb_levelUpText.Get(), rk::EnumName(Defines::CSV::Game_LevelUP));
-  if (rk::Label* l = lb_levelUpPower.Get()) l->SetText(Format("+{0:#,##0}", nextPower_ - ally.coinPower()));
+  lb_levelUpPower->SetText(Format("+{0:#,##0}", nextPower_ - ally.coinPower()));
   shownTenths_ = shownSeconds_ = -1;
-  if (rk::Label* l = lb_remainTime.Get()) {
-    l->SetText(FormatTo(text_, "{0:F1}s", ally.remainTime));
-  }
+  lb_remainTime->SetText(FormatTo(text_, "{0:F1}s", ally.remainTime));
   OnLocalize();
   if (ally.isSpace)
     ShowCost(BuyBackPrice(ally), false);
@@ -105,7 +97,7 @@ void ListItemAlly::Refresh() {
   if (ally.isLock) {
     SetEnableButtonLevelUp(false);
     SetButtonState(BUTTON_STATE::LOCK);
-    if (rk::Sprite* s = bg.Get()) s->SetGrey(true);
+    bg->SetGrey(true);
     return;
   }
   if (ally.isSpace || ally.isPoison || ally.isSleep) {
@@ -118,66 +110,59 @@ void ListItemAlly::Refresh() {
   if (!hasNext_ || nextCost_ == -1) {
     SetButtonState(BUTTON_STATE::LEVEL_MAX);
     SetEnableButtonLevelUp(false);
-    if (rk::Sprite* s = bg.Get()) s->SetGrey(false);
+    bg->SetGrey(false);
   } else if (nextLevel_ <= 1) {
     SetButtonState(BUTTON_STATE::HIRE);
-    if (rk::Sprite* s = bg.Get()) s->SetGrey(true);
+    bg->SetGrey(true);
   } else {
     SetButtonState(BUTTON_STATE::LEVEL_UP);
-    if (rk::Sprite* s = bg.Get()) s->SetGrey(false);
+    bg->SetGrey(false);
   }
 }
 
 void ListItemAlly::ShowCost(int price, bool rubies) {
-  rk::Label* cost = lb_levelUpCost.Get();
-  if (cost == nullptr) return;
-  cost->SetText(Format("{0:#,##0}", price));
-  if (rk::Sprite* s = icon_cost.Get()) s->SetSpriteName(rubies ? "icon_ruby" : "icon_coin_s");
-  if (rk::GameObject* holder = go_coin.Get()) {
-    cost->Refresh();  // measure the new text
-    const glm::vec3 at = cost->GetGameObject().LocalPosition();
-    holder->SetLocalPosition({at.x - (cost->Size().x * 0.5f + 10.f), at.y, at.z});
-  }
+  lb_levelUpCost->SetText(Format("{0:#,##0}", price));
+  icon_cost->SetSpriteName(rubies ? "icon_ruby" : "icon_coin_s");
+  lb_levelUpCost->Refresh();  // measure the new text
+  const glm::vec3 at = lb_levelUpCost->GetGameObject().LocalPosition();
+  go_coin->SetLocalPosition({at.x - (lb_levelUpCost->Size().x * 0.5f + 10.f), at.y, at.z});
 }
 
 void ListItemAlly::OnLocalize() {
   if (allyData == nullptr) return;
   const Ally& ally = *allyData;
-  if (rk::Label* l = lb_coinPower.Get())
-    l->SetText(Format("{0:#,##0} ({1}{2})", ally.coinPower(), ally.cooltime(),
-                      Defines::GetLocalization(Defines::CSV::Game_Second)));
-  if (rk::Label* l = lb_lockText.Get()) {
-    const std::string key = "Game_HireLock_Detail" + std::to_string(ally.ID);
-    std::string text = Defines::GetLocalization(key);
-    if (text.find("{0}") != std::string::npos) text = Format(text, ally.ID - 9);
-    l->SetText(text);
-  }
+  lb_coinPower->SetText(Format("{0:#,##0} ({1}{2})", ally.coinPower(), ally.cooltime(),
+                               Defines::GetLocalization(Defines::CSV::Game_Second)));
+  const std::string key = "Game_HireLock_Detail" + std::to_string(ally.ID);
+  std::string text = Defines::GetLocalization(key);
+  if (text.find("{0}") != std::string::npos) text = Format(text, ally.ID - 9);
+  lb_lockText->SetText(text);
 }
 
 void ListItemAlly::SetButtonState(BUTTON_STATE state) {
   if (state != BUTTON_STATE::LEVEL_UP) ReleaseHold();
   state_ = state;
-  Show(goHire, state == BUTTON_STATE::HIRE);
-  Show(goLevelUp, state == BUTTON_STATE::LEVEL_UP);
-  Show(goLevelMax, state == BUTTON_STATE::LEVEL_MAX);
-  Show(goPoison, state == BUTTON_STATE::POISON);
-  Show(goSpace, state == BUTTON_STATE::SPACE);
-  Show(goSleep, state == BUTTON_STATE::SLEEP);
-  Show(goLock, state == BUTTON_STATE::LOCK);
-  Show(goDetail, state == BUTTON_STATE::LEVEL_UP || state == BUTTON_STATE::LEVEL_MAX);
-  Show(goDetail_HireNeed, state == BUTTON_STATE::HIRE);
-  Show(goDetail_Poison, state == BUTTON_STATE::POISON);
-  Show(goDetail_Space, state == BUTTON_STATE::SPACE);
-  Show(goDetail_Sleep, state == BUTTON_STATE::SLEEP);
-  Show(goDetail_Lock, state == BUTTON_STATE::LOCK);
-  Show(goCost, state != BUTTON_STATE::LEVEL_MAX);
+  goHire->SetActive(state == BUTTON_STATE::HIRE);
+  goLevelUp->SetActive(state == BUTTON_STATE::LEVEL_UP);
+  goLevelMax->SetActive(state == BUTTON_STATE::LEVEL_MAX);
+  goPoison->SetActive(state == BUTTON_STATE::POISON);
+  goSpace->SetActive(state == BUTTON_STATE::SPACE);
+  goSleep->SetActive(state == BUTTON_STATE::SLEEP);
+  goLock->SetActive(state == BUTTON_STATE::LOCK);
+  goDetail->SetActive(state == BUTTON_STATE::LEVEL_UP || state == BUTTON_STATE::LEVEL_MAX);
+  goDetail_HireNeed->SetActive(state == BUTTON_STATE::HIRE);
+  goDetail_Poison->SetActive(state == BUTTON_STATE::POISON);
+  goDetail_Space->SetActive(state == BUTTON_STATE::SPACE);
+  goDetail_Sleep->SetActive(state == BUTTON_STATE::SLEEP);
+  goDetail_Lock->SetActive(state == BUTTON_STATE::LOCK);
+  goCost->SetActive(state != BUTTON_STATE::LEVEL_MAX);
 }
 
 void ListItemAlly::SetEnableButtonLevelUp(bool enable) {
   if (allyData != nullptr && allyData->isLock) enable = false;
   buttonEnabled_ = enable;
-  if (rk::Button* b = btn_levelup.Get()) b->SetColliderEnabled(enable);
-  Show(btn_disable, !enable);
+  btn_levelup->SetColliderEnabled(enable);
+  btn_disable->SetActive(!enable);
 }
 
 void ListItemAlly::SetPoison(bool isPoison) {
@@ -302,8 +287,7 @@ void ListItemAlly::Update() {
     const int left = static_cast<int>(std::ceil(std::max(0.f, ally.poisonTime)));
     if (left != shownSeconds_) {
       shownSeconds_ = left;
-      if (rk::Label* l = lb_poisonTime.Get())
-        l->SetText(FormatTo(text_, Defines::TimeFormat[0], left / 3600, left / 60 % 60, left % 60));
+      lb_poisonTime->SetText(FormatTo(text_, Defines::TimeFormat[0], left / 3600, left / 60 % 60, left % 60));
     }
     ally.poisonTime -= dt;
     if (ally.poisonTime <= 0) {
@@ -321,39 +305,34 @@ void ListItemAlly::Update() {
     ally.remainTime -= dt;
     if (ally.remainTime <= 0) {
       ally.remainTime = 0;
-      if (rk::ProgressBar* bar = slider.Get()) bar->SetValue(0);
+      slider->SetValue(0);
       Payout();
     }
     const int tenths = static_cast<int>(std::lround(ally.remainTime * 10.f));
     if (tenths != shownTenths_) {
       shownTenths_ = tenths;
-      if (rk::Label* l = lb_remainTime.Get()) l->SetText(FormatTo(text_, "{0:F1}s", ally.remainTime));
+      lb_remainTime->SetText(FormatTo(text_, "{0:F1}s", ally.remainTime));
     }
-    if (rk::ProgressBar* bar = slider.Get(); bar != nullptr && ally.cooltime() > 0)
-      bar->SetValue(ally.remainTime / ally.cooltime());
+    if (ally.cooltime() > 0) slider->SetValue(ally.remainTime / ally.cooltime());
   }
 
   if (flashLeft_ > 0) {
     flashLeft_ -= dt;
-    if (rk::Sprite* flash = icon_coin.Get()) {
-      if (flashLeft_ <= 0)
-        flash->GetGameObject().SetActive(false);
-      else
-        flash->SetAlpha(flashLeft_ / kFlashTime);
-    }
+    if (flashLeft_ <= 0)
+      icon_coin->GetGameObject().SetActive(false);
+    else
+      icon_coin->SetAlpha(flashLeft_ / kFlashTime);
   }
 }
 
 void ListItemAlly::Payout() {
   Ally& ally = *allyData;
   EventManager::Broadcast(CharControllerKeys::EVENT::GET_COIN, ally.ID);
-  if (rk::ProgressBar* bar = slider.Get()) bar->SetValue(1);
+  slider->SetValue(1);
   ally.remainTime = ally.cooltime();
-  if (rk::Sprite* flash = icon_coin.Get()) {
-    flash->GetGameObject().SetActive(true);
-    flash->SetAlpha(1);
-    flashLeft_ = kFlashTime;
-  }
+  icon_coin->GetGameObject().SetActive(true);
+  icon_coin->SetAlpha(1);
+  flashLeft_ = kFlashTime;
   StartRoutine(PayLater());
 }
 

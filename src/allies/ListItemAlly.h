@@ -36,27 +36,38 @@ class ListItemAlly : public rk::Component {
   /// Seconds the payout flash takes to fade.
   static constexpr float kFlashTime = 0.5f;
 
-  rk::Weak<rk::Sprite> bg;
-  rk::Weak<rk::Sprite> icon;
-  rk::Weak<rk::Label> lb_level;
-  rk::Weak<rk::Label> lb_name;
-  rk::Weak<rk::Label> lb_coinPower;
-  rk::Weak<rk::Label> lb_levelUpCost;
-  rk::Weak<rk::Sprite> icon_cost;
-  rk::Weak<rk::GameObject> go_coin;
-  rk::Weak<rk::Label> lb_levelUpText;
-  rk::Weak<rk::Label> lb_levelUpPower;
-  rk::Weak<rk::Label> lb_hireText;
-  rk::Weak<rk::Label> lb_lockText;
-  rk::Weak<rk::ProgressBar> slider;
-  rk::Weak<rk::Label> lb_remainTime;
-  rk::Weak<rk::Label> lb_poisonTime;
-  rk::Weak<rk::Sprite> icon_coin;  // the payout flash
+  rk::Required<rk::Sprite> bg{*this, "bg"};
+  rk::Required<rk::Sprite> icon{*this, "icon"};
+  rk::Required<rk::Label> lb_level{*this, "lb_level"};
+  rk::Required<rk::Label> lb_name{*this, "lb_name"};
+  rk::Required<rk::Label> lb_coinPower{*this, "lb_coinPower"};
+  rk::Required<rk::Label> lb_levelUpCost{*this, "lb_levelUpCost"};
+  rk::Required<rk::Sprite> icon_cost{*this, "icon_cost"};
+  rk::Required<rk::GameObject> go_coin{*this, "go_coin"};
+  rk::Required<rk::Label> lb_levelUpText{*this, "lb_levelUpText"};
+  rk::Required<rk::Label> lb_levelUpPower{*this, "lb_levelUpPower"};
+  rk::Required<rk::Label> lb_hireText{*this, "lb_hireText"};
+  rk::Required<rk::Label> lb_lockText{*this, "lb_lockText"};
+  rk::Required<rk::ProgressBar> slider{*this, "slider"};
+  rk::Required<rk::Label> lb_remainTime{*this, "lb_remainTime"};
+  rk::Required<rk::Label> lb_poisonTime{*this, "lb_poisonTime"};
+  rk::Required<rk::Sprite> icon_coin{*this, "icon_coin"};  // the payout flash
   rk::Required<rk::Button> btn_levelup{*this, "btn_levelup"};
-  rk::Weak<rk::GameObject> btn_disable;
-  rk::Weak<rk::GameObject> goCost, goHire, goLevelUp, goLevelMax, goPoison, goSpace, goSleep, goLock;
-  rk::Weak<rk::GameObject> goDetail, goDetail_HireNeed, goDetail_Poison, goDetail_Space, goDetail_Sleep,
-      goDetail_Lock;
+  rk::Required<rk::GameObject> btn_disable{*this, "btn_disable"};
+  rk::Required<rk::GameObject> goCost{*this, "goCost"};
+  rk::Required<rk::GameObject> goHire{*this, "goHire"};
+  rk::Required<rk::GameObject> goLevelUp{*this, "goLevelUp"};
+  rk::Required<rk::GameObject> goLevelMax{*this, "goLevelMax"};
+  rk::Required<rk::GameObject> goPoison{*this, "goPoison"};
+  rk::Required<rk::GameObject> goSpace{*this, "goSpace"};
+  rk::Required<rk::GameObject> goSleep{*this, "goSleep"};
+  rk::Required<rk::GameObject> goLock{*this, "goLock"};
+  rk::Required<rk::GameObject> goDetail{*this, "goDetail"};
+  rk::Required<rk::GameObject> goDetail_HireNeed{*this, "goDetail_HireNeed"};
+  rk::Required<rk::GameObject> goDetail_Poison{*this, "goDetail_Poison"};
+  rk::Required<rk::GameObject> goDetail_Space{*this, "goDetail_Space"};
+  rk::Required<rk::GameObject> goDetail_Sleep{*this, "goDetail_Sleep"};
+  rk::Required<rk::GameObject> goDetail_Lock{*this, "goDetail_Lock"};
 
   /// The ally shown; owned by the player record.
   Ally* allyData = nullptr;

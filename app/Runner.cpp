@@ -27,6 +27,11 @@
 #include "platform/ScreenCapture.h"
 #include "scenes/Scenes.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+extern "C" void rusket_web_pass();
+#endif
+
 namespace rusket {
 
 namespace {
@@ -156,6 +161,83 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay, S
 // Real time in fixed 1/60 s steps (FixedStepLoop): an update for every step, one draw per pass.
 // The window draws only while it is shown, and only what changed; the game goes on stepping behind
 // a hidden or paused window.
+class WindowRun {
+ public:
+  WindowRun(const Options& options, std::unique_ptr<rk::sdl::DesktopWindow> window,
+            std::optional<rk::InputScript> replay, StartupTimes startup)
+      : options_(options),
+        window_(std::move(window)),
+        engine_(*window_, options.seed.value_or(SeedFromClock())),
+        screenshot_(options),
+        startup_(startup) {
+    // Shared pictures show the window's pixels; the engine goes before the window.
+    ScreenCapture::Of(engine_).SetReader(
+        [shown = window_.get()](const ScreenRect& area) { return shown->Capture(ToPixels(area)); });
+    OpenPlayerRecord(engine_, options);
+    RegisterScenes(engine_, options.lang);
+    engine_.LoadScene(std::string(kFirstScene));
+    if (replay) rk::ScriptPlayer::Of(engine_).Play(std::move(*replay));
+  }
+
+  /// One pass of the loop: the steps due since the last, then a draw. False once the game quits
+  /// or a screenshot failed.
+  bool Pass() {
+    const auto now = Clock::now();
+    const auto shootWhenDue = [&] {
+      if (!screenshot_.Due()) return true;
+      engine_.Draw();  // the picture shows this step's frame
+      failed_ =
+          !screenshot_.Take([&](const std::string& f, std::string* e) { return window_->Screenshot(f, e); });
+      return !failed_;
+    };
+    const int stepped = loop_.Pass(engine_, std::chrono::duration<double>(now - last_).count(), shootWhenDue);
+    last_ = now;
+    frames_ += static_cast<std::uint64_t>(stepped);
+    if (failed_) return false;
+    if (stepped > 0 && window_->Shown()) {
+      window_->Render();
+      const auto drawn = Clock::now();
+      stats_.Add(std::chrono::duration<double, std::micro>(drawn - now).count());
+      startup_.FrameDrawn(engine_.ActiveScene(), kGameScene, drawn);
+    }
+    return !engine_.QuitRequested();
+  }
+
+  /// Ends the run and returns the exit code.
+  int Finish() {
+    if (failed_) return 1;
+    engine_.BroadcastQuit();  // the game scene saves what it started
+    if (options_.report)
+      PrintReport(engine_, frames_, std::chrono::duration<double>(Clock::now() - start_).count(), stats_,
+                  startup_);
+    return 0;
+  }
+
+  rk::sdl::DesktopWindow& Window() { return *window_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Options options_;
+  std::unique_ptr<rk::sdl::DesktopWindow> window_;
+  rk::Engine engine_;
+  ScreenshotTaker screenshot_;
+  StartupTimes startup_;
+  FrameStats stats_;
+  std::uint64_t frames_ = 0;
+  Clock::time_point start_ = Clock::now();
+  Clock::time_point last_ = start_;
+  rk::FixedStepLoop loop_;
+  bool failed_ = false;
+};
+
+#ifdef __EMSCRIPTEN__
+// The page's one run: the browser drives it after main() has returned.
+std::unique_ptr<WindowRun>& WebRun() {
+  static std::unique_ptr<WindowRun> run;
+  return run;
+}
+#endif
+
 int RunWindow(const Options& options, std::optional<rk::InputScript> replay, StartupTimes& startup) {
   std::string error;
   auto window = rk::sdl::OpenWindow(&error);
@@ -163,48 +245,18 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay, Sta
     std::fprintf(stderr, "rusket: %s\n%s", error.c_str(), NoDisplayAdvice(ProgramPath()).c_str());
     return 1;
   }
-  ScreenshotTaker screenshot(options);
-  rk::Engine engine(*window, options.seed.value_or(SeedFromClock()));
-  // Shared pictures show the window's pixels; the engine goes before the window.
-  ScreenCapture::Of(engine).SetReader(
-      [shown = window.get()](const ScreenRect& area) { return shown->Capture(ToPixels(area)); });
-  OpenPlayerRecord(engine, options);
-  RegisterScenes(engine, options.lang);
-  engine.LoadScene(std::string(kFirstScene));
-  if (replay) rk::ScriptPlayer::Of(engine).Play(std::move(*replay));
-  using Clock = std::chrono::steady_clock;
-  FrameStats stats;
-  std::uint64_t frames = 0;
-  const auto start = Clock::now();
-  auto last = start;
-  rk::FixedStepLoop loop;
-  bool failed = false;
-  const auto shootWhenDue = [&] {
-    if (!screenshot.Due()) return true;
-    engine.Draw();  // the picture shows this step's frame
-    failed = !screenshot.Take([&](const std::string& f, std::string* e) { return window->Screenshot(f, e); });
-    return !failed;
-  };
-  while (!engine.QuitRequested()) {
-    const auto now = Clock::now();
-    const int stepped = loop.Pass(engine, std::chrono::duration<double>(now - last).count(), shootWhenDue);
-    last = now;
-    frames += static_cast<std::uint64_t>(stepped);
-    if (failed) return 1;
-    if (stepped > 0 && window->Shown()) {
-      window->Render();
-      const auto drawn = Clock::now();
-      stats.Add(std::chrono::duration<double, std::micro>(drawn - now).count());
-      startup.FrameDrawn(engine.ActiveScene(), kGameScene, drawn);
-    }
-    window->WaitForNextFrame();
-  }
-  engine.BroadcastQuit();  // the game scene saves what it started
-  if (options.report)
-    PrintReport(engine, frames, std::chrono::duration<double>(Clock::now() - start).count(), stats, startup);
+#ifdef __EMSCRIPTEN__
+  // The browser calls a pass at each animation frame, and the run outlives main(); the page
+  // may also call one itself (rusket_web_pass) so a hiding page still saves.
+  WebRun() = std::make_unique<WindowRun>(options, std::move(window), std::move(replay), startup);
+  emscripten_set_main_loop(&rusket_web_pass, 0, false);
   return 0;
+#else
+  WindowRun run(options, std::move(window), std::move(replay), startup);
+  while (run.Pass()) run.Window().WaitForNextFrame();
+  return run.Finish();
+#endif
 }
-
 }  // namespace
 
 int Run(const Options& options, std::chrono::steady_clock::time_point launched) {
@@ -219,3 +271,16 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
 }
 
 }  // namespace rusket
+
+#ifdef __EMSCRIPTEN__
+// One pass of the page's run: at each animation frame, and from the page as it hides, so the game
+// pauses and saves before the browser stops calling.
+extern "C" EMSCRIPTEN_KEEPALIVE void rusket_web_pass() {
+  auto& run = rusket::WebRun();
+  if (run && !run->Pass()) {
+    emscripten_cancel_main_loop();
+    run->Finish();
+    run.reset();
+  }
+}
+#endif

@@ -118,10 +118,18 @@ PrefsKey PrefsKey::FromFile(const std::filesystem::path& file, bool create) {
     errno = writeErrno;
     throw StorageError("cannot write the key file " + file.string() + ": " + ErrnoText());
   }
+#ifdef __EMSCRIPTEN__
+  // The browser's file system has no hard links; one page owns the folder, so a rename that
+  // never replaces a key is enough.
+  std::error_code exists;
+  const int linked =
+      std::filesystem::exists(file, exists) ? (errno = EEXIST, -1) : ::rename(temp.c_str(), file.c_str());
+#else
   const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
   const int linked = temp.empty()
                          ? ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW)
                          : ::link(temp.c_str(), file.c_str());
+#endif
   const int linkErrno = errno;
   ::close(fd);
   if (!temp.empty()) ::unlink(temp.c_str());

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include "engine/text/Localization.h"
 
@@ -33,27 +35,45 @@ constexpr std::array<Face, 8> kFaces = {{
     {"Noto Sans CJK KR:style=Bold", "Noto Sans CJK KR", "NotoSansCJK-Bold.ttc", 1},
 }};
 
-FontFile Locate(FcConfig* config, const Face& face) {
-  if (config) {
+#ifdef __EMSCRIPTEN__
+// The page has no fontconfig; it ships its fonts in the first fallback folder.
+struct Fontconfig {
+  FontFile Match(const Face&) const { return {}; }
+};
+#else
+// The file fontconfig matches for a face whose family is the one asked for.
+class Fontconfig {
+ public:
+  Fontconfig() : config_(FcInitLoadConfigAndFonts(), FcConfigDestroy) {}
+  FontFile Match(const Face& face) const {
+    if (!config_) return {};
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
         FcNameParse(reinterpret_cast<const FcChar8*>(face.pattern)), FcPatternDestroy);
-    if (pattern) {
-      FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-      FcDefaultSubstitute(pattern.get());
-      FcResult result = FcResultNoMatch;
-      std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
-          FcFontMatch(config, pattern.get(), &result), FcPatternDestroy);
-      FcChar8* file = nullptr;
-      FcChar8* family = nullptr;
-      int index = 0;
-      if (match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch &&
-          FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch &&
-          std::string_view(reinterpret_cast<const char*>(family)) == face.family) {
-        FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-        return {reinterpret_cast<const char*>(file), index};
-      }
+    if (!pattern) return {};
+    FcConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
+        FcFontMatch(config_.get(), pattern.get(), &result), FcPatternDestroy);
+    FcChar8* file = nullptr;
+    FcChar8* family = nullptr;
+    int index = 0;
+    if (match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetString(match.get(), FC_FAMILY, 0, &family) == FcResultMatch &&
+        std::string_view(reinterpret_cast<const char*>(family)) == face.family) {
+      FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+      return {reinterpret_cast<const char*>(file), index};
     }
+    return {};
   }
+
+ private:
+  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config_;
+};
+#endif
+
+FontFile Locate(const Fontconfig& fontconfig, const Face& face) {
+  if (FontFile matched = fontconfig.Match(face); !matched.path.empty()) return matched;
   // No fontconfig answer: the folders Debian's font packages install into.
   for (const char* dir : {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
                           "/usr/local/share/fonts", "/usr/share/fonts"}) {
@@ -67,13 +87,12 @@ FontFile Locate(FcConfig* config, const Face& face) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
-  FcConfig* config = FcInitLoadConfigAndFonts();
+  const Fontconfig fontconfig;
   for (std::size_t i = 0; i < kFaces.size(); ++i) {
-    files_[i] = Locate(config, kFaces[i]);
+    files_[i] = Locate(fontconfig, kFaces[i]);
     if (files_[i].path.empty())
       std::fprintf(stderr, "rusket: font %s not found; text may miss glyphs\n", kFaces[i].family);
   }
-  if (config) FcConfigDestroy(config);
 }
 
 FontLibrary::Cjk FontLibrary::CurrentCjk() const {

@@ -1,6 +1,8 @@
 #include "engine/backend/sdl/SdlAudio.h"
 
+#ifndef __EMSCRIPTEN__
 #include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +23,12 @@ constexpr float kMakeUp = 1.8f;
 
 // ALSA prints its own complaints when it finds no card; SDL then says the same in one line of
 // ours. What ALSA says goes nowhere (it is the same library SDL loads, so one handler serves).
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#ifdef __EMSCRIPTEN__
+void QuietAlsa() {}  // the browser's audio has no ALSA
+#else
+void AlsaSaysNothing(const char*, int, const char*, int, const char*, ...) {}
+void QuietAlsa() { snd_lib_error_set_handler(&AlsaSaysNothing); }
+#endif
 
 std::vector<Sint16> ToStereo(const std::vector<float>& mono, float pitch) {
   const double step = std::clamp(static_cast<double>(pitch), 0.25, 4.0);
@@ -47,7 +54,7 @@ void SdlAudio::PostMix(void* self, Uint8* stream, int bytes) {
 }
 
 SdlAudio::SdlAudio(SoundCatalogue catalogue) : catalogue_(std::move(catalogue)), limiter_(kRate, kMakeUp) {
-  snd_lib_error_set_handler(&QuietAlsa);
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "rusket: no audio device (%s); running silent\n", SDL_GetError());
     return;

@@ -35,13 +35,17 @@ std::vector<Image> PaintAll(const std::vector<const SpriteRecipe*>& recipes, Emo
   });
   std::vector<Image> painted(recipes.size());
   std::atomic<std::size_t> next{0};
+  const auto paint = [&] {
+    for (std::size_t k = next++; k < work.size(); k = next++)
+      painted[work[k]] = PaintSprite(*recipes[work[k]], emoji);
+  };
+#ifdef __EMSCRIPTEN__
+  paint();  // the page has one thread
+#else
   std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-  for (auto& w : workers)
-    w = std::jthread([&] {
-      for (std::size_t k = next++; k < work.size(); k = next++)
-        painted[work[k]] = PaintSprite(*recipes[work[k]], emoji);
-    });
+  for (auto& w : workers) w = std::jthread(paint);
   workers.clear();  // joined
+#endif
   return painted;
 }
 

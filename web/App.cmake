@@ -1,0 +1,13 @@
+# The two WebAssembly programs: `rusket` runs under node on the real file system (the headless
+# runs and save commands, as the native program), `rusket_page` is the game in a browser page,
+# its data packed beside it by scripts/web.
+set(web_common -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728)
+target_link_options(rusket PRIVATE ${web_common} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  --pre-js ${CMAKE_SOURCE_DIR}/web/node-env.js)
+set_property(TARGET rusket APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/node-env.js)
+
+add_executable(rusket_page main.cpp)
+target_link_libraries(rusket_page PRIVATE rusket_app)
+target_link_options(rusket_page PRIVATE ${web_common} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sMODULARIZE=0 -sEXPORTED_FUNCTIONS=_main,_rusket_web_pass
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ENV,addRunDependency,removeRunDependency)

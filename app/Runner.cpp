@@ -30,6 +30,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 extern "C" void rusket_web_pass();
+extern "C" void rusket_web_step();
 #endif
 
 namespace rusket {
@@ -180,8 +181,9 @@ class WindowRun {
   }
 
   /// One pass of the loop: the steps due since the last, then a draw. False once the game quits
-  /// or a screenshot failed.
-  bool Pass() {
+  /// or a screenshot failed. `atLeastOneStep` steps even when no step is due, so the events
+  /// waiting (a pause) are handled now.
+  bool Pass(bool atLeastOneStep = false) {
     const auto now = Clock::now();
     const auto shootWhenDue = [&] {
       if (!screenshot_.Due()) return true;
@@ -190,7 +192,9 @@ class WindowRun {
           !screenshot_.Take([&](const std::string& f, std::string* e) { return window_->Screenshot(f, e); });
       return !failed_;
     };
-    const int stepped = loop_.Pass(engine_, std::chrono::duration<double>(now - last_).count(), shootWhenDue);
+    double elapsed = std::chrono::duration<double>(now - last_).count();
+    if (atLeastOneStep) elapsed = std::max(elapsed, kFixedStep);
+    const int stepped = loop_.Pass(engine_, elapsed, shootWhenDue);
     last_ = now;
     frames_ += static_cast<std::uint64_t>(stepped);
     if (failed_) return false;
@@ -247,7 +251,7 @@ int RunWindow(const Options& options, std::optional<rk::InputScript> replay, Sta
   }
 #ifdef __EMSCRIPTEN__
   // The browser calls a pass at each animation frame, and the run outlives main(); the page
-  // may also call one itself (rusket_web_pass) so a hiding page still saves.
+  // calls one itself (rusket_web_step) as it hides.
   WebRun() = std::make_unique<WindowRun>(options, std::move(window), std::move(replay), startup);
   emscripten_set_main_loop(&rusket_web_pass, 0, false);
   return 0;
@@ -273,14 +277,20 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
 }  // namespace rusket
 
 #ifdef __EMSCRIPTEN__
-// One pass of the page's run: at each animation frame, and from the page as it hides, so the game
-// pauses and saves before the browser stops calling.
-extern "C" EMSCRIPTEN_KEEPALIVE void rusket_web_pass() {
+namespace {
+void WebPass(bool atLeastOneStep) {
   auto& run = rusket::WebRun();
-  if (run && !run->Pass()) {
+  if (run && !run->Pass(atLeastOneStep)) {
     emscripten_cancel_main_loop();
     run->Finish();
     run.reset();
   }
 }
+}  // namespace
+
+// One pass of the page's run at each animation frame.
+extern "C" void rusket_web_pass() { WebPass(false); }
+// A pass with at least one step, from the page as it hides: the browser stops the animation
+// frames, so the game sees the pause and saves now.
+extern "C" EMSCRIPTEN_KEEPALIVE void rusket_web_step() { WebPass(true); }
 #endif

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <ctime>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace rk {
 
 namespace {
@@ -335,6 +339,10 @@ bool SqlitePreferences::Flush() {
   for (const Bytes& hash : setAside) damaged_.erase(hash);
   pending_.clear();
   clearPending_ = false;
+#ifdef __EMSCRIPTEN__
+  // The page copies the data folder into the browser's storage after every write.
+  emscripten_run_script("if (Module.onSaveFlushed) Module.onSaveFlushed()");
+#endif
   return true;
 }
 

@@ -56,8 +56,15 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 800, 1000};
   const int height = std::max(320, static_cast<int>(usable.h * 0.9));
   const int width = height * 9 / 16;
+#ifdef __EMSCRIPTEN__
+  // In a page the software frame is as large as the canvas's CSS box; a canvas of device pixels
+  // would show it in one corner.
+  constexpr Uint32 kDensity = 0;
+#else
+  constexpr Uint32 kDensity = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   b->window_.reset(SDL_CreateWindow("Rusket", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                    SDL_WINDOW_RESIZABLE | kDensity));
   if (!b->window_) {
     if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";
     return nullptr;

@@ -14,3 +14,8 @@ target_link_libraries(rusket_page PRIVATE rusket_app)
 target_link_options(rusket_page PRIVATE ${web_common} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMODULARIZE=0 -sEXPORTED_FUNCTIONS=_main,_rusket_web_step
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ENV,addRunDependency,removeRunDependency)
+
+# libjpeg reports errors by longjmp; with wasm exceptions a function may not both setjmp and
+# unwind, so the decoder's file is built without exceptions (an exception still passes through).
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/JpegFile.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/src
+  PROPERTIES COMPILE_OPTIONS -fno-exceptions)

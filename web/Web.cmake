@@ -11,7 +11,8 @@ set(web_lib ${RUSKET_WEB_PREFIX}/lib)
 # clang 14 makes symmetric transfer a tail call only with -mtail-call. Its libc++ has no constexpr
 # std::vector, so a constinit over one is ordinary (early, single-threaded) static initialisation.
 add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine
-                    -Wno-invalid-constexpr -Dconstinit=)
+                    -Wno-invalid-constexpr -Dconstinit=
+                    -Wno-unused-private-field)  # clang only; the native build is gcc
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/shim)
 add_link_options(-fwasm-exceptions -mtail-call)
 
@@ -39,3 +40,6 @@ rusket_web_target(PkgConfig::PNG LIBS png z)
 rusket_web_target(PkgConfig::SDL2 INCLUDES SDL2 LIBS SDL2_ttf SDL2_image SDL2_mixer SDL2 harfbuzz freetype png z)
 rusket_web_target(PkgConfig::FONTCONFIG)
 rusket_web_target(PkgConfig::ALSA)
+rusket_web_target(PkgConfig::JPEG LIBS jpeg)
+# A page has no sockets: web/shim/curl/curl.h stands in for libcurl, so downloads never start.
+rusket_web_target(PkgConfig::CURL)

@@ -2,7 +2,8 @@
 # web/deps.sh PREFIX: builds the C and C++ libraries the game links, for WebAssembly, from
 # Debian's source packages into PREFIX (lib/ and include/). Header-only libraries are copied from
 # the machine's own -dev packages. The source entries are the machine's own apt sources turned
-# into deb-src lines in a private apt directory, so nothing here names a host.
+# into deb-src lines in a private apt directory, so nothing here names a host. A library already
+# built into PREFIX (PREFIX/.built/NAME) is kept.
 set -euo pipefail
 prefix=$1
 work=$prefix.work
@@ -10,9 +11,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 jobs=${JOBS:-$(nproc)}
 # Configure scripts run their test programs under node, whose fetch would stop them loading the wasm.
 export NODE_OPTIONS=--no-experimental-fetch NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-rm -rf "$work" "$prefix"
+rm -rf "$work"
 mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/apt/cache/archives/partial" \
-  "$prefix/lib" "$prefix/include"
+  "$prefix/lib" "$prefix/include" "$prefix/.built"
 : >"$work/apt/sources.list"
 shopt -s nullglob
 for f in /etc/apt/sources.list.d/*.sources; do
@@ -23,11 +24,21 @@ for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
   sed -nE 's/^deb[[:space:]]/deb-src /p' "$f" >>"$work/apt/sources.list"
 done
 apt_opts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" -o "Debug::NoLocking=1")
-apt-get "${apt_opts[@]}" update -qq
+  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" -o "Debug::NoLocking=1"
+  -o "APT::Sandbox::User=root")
 cd "$work"
-packages=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 libsodium gmp)
-apt-get "${apt_opts[@]}" source -qq "${packages[@]}" 2>&1 | grep -v '^dpkg-source: info\|^W: Download is performed unsandboxed' || true
+# Library, then its Debian source package.
+libraries=(zlib:zlib png:libpng1.6 freetype:freetype harfbuzz:harfbuzz sdl2:libsdl2 sdl2_ttf:libsdl2-ttf
+  sdl2_image:libsdl2-image sdl2_mixer:libsdl2-mixer jpeg:libjpeg-turbo sqlite:sqlite3 sodium:libsodium
+  gmp:gmp headers:)
+wanted=()
+for entry in "${libraries[@]}"; do
+  [ -f "$prefix/.built/${entry%%:*}" ] || [ -z "${entry#*:}" ] || wanted+=("${entry#*:}")
+done
+if [ ${#wanted[@]} -gt 0 ]; then
+  apt-get "${apt_opts[@]}" update -qq
+  apt-get "${apt_opts[@]}" source -qq "${wanted[@]}" 2>&1 | grep -v '^dpkg-source: info' || true
+fi
 src() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
 common=(-O2)
@@ -49,16 +60,18 @@ cc_lib() {
   emar rcs "$prefix/lib/lib$name.a" "${objs[@]}"
 }
 
-echo "web deps: zlib, libpng"
+build_zlib() {
 d=$(src zlib)
 cc_lib z -DHAVE_UNISTD_H -- "$d"/{adler32,compress,crc32,deflate,gzclose,gzlib,gzread,gzwrite,infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
 cp "$d"/zlib.h "$d"/zconf.h "$prefix/include/"
+}
+build_png() {
 d=$(src libpng1.6)
 cp "$d/scripts/pnglibconf.h.prebuilt" "$d/pnglibconf.h"
 cc_lib png -I"$prefix/include" -- "$d"/{png,pngerror,pngget,pngmem,pngpread,pngread,pngrio,pngrtran,pngrutil,pngset,pngtrans,pngwio,pngwrite,pngwtran,pngwutil}.c
 cp "$d"/png.h "$d"/pngconf.h "$d"/pnglibconf.h "$prefix/include/"
-
-echo "web deps: freetype, harfbuzz"
+}
+build_freetype() {
 d=$(src freetype)
 emcmake cmake -S "$d" -B "$work/build/freetype" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
@@ -67,59 +80,83 @@ emcmake cmake -S "$d" -B "$work/build/freetype" -G Ninja -DCMAKE_BUILD_TYPE=Rele
   -DPNG_LIBRARY="$prefix/lib/libpng.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include" >/dev/null
 cmake --build "$work/build/freetype" -j "$jobs" >/dev/null
 cmake --install "$work/build/freetype" >/dev/null
+}
+build_harfbuzz() {
 d=$(src harfbuzz)
 cc_lib harfbuzz -DHAVE_FREETYPE=1 -I"$prefix/include/freetype2" -fno-exceptions -fno-rtti -- "$d/src/harfbuzz.cc"
 mkdir -p "$prefix/include/harfbuzz"
 cp "$d"/src/hb.h "$d"/src/hb-*.h "$prefix/include/harfbuzz/"
-
-echo "web deps: SDL2"
+}
+build_sdl2() {
 d=$(src libsdl2)
 emcmake cmake -S "$d" -B "$work/build/sdl2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
   -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF >/dev/null
 cmake --build "$work/build/sdl2" -j "$jobs" >/dev/null
 cmake --install "$work/build/sdl2" >/dev/null
+}
 sdl_inc=(-I"$prefix/include/SDL2" -I"$prefix/include")
-
-echo "web deps: SDL2_ttf, SDL2_image, SDL2_mixer"
+build_sdl2_ttf() {
 d=$(src libsdl2-ttf)
 cc_lib SDL2_ttf "${sdl_inc[@]}" -I"$prefix/include/freetype2" -I"$prefix/include/harfbuzz" -DTTF_USE_HARFBUZZ=1 -- "$d/SDL_ttf.c"
 cp "$d/SDL_ttf.h" "$prefix/include/SDL2/"
+}
+build_sdl2_image() {
 d=$(src libsdl2-image)
 # IMG.c calls every format's init; the formats left out compile to stubs.
 cc_lib SDL2_image "${sdl_inc[@]}" -DLOAD_PNG -DSAVE_PNG=1 -- "$d"/{IMG,IMG_png,IMG_avif,IMG_jpg,IMG_jxl,IMG_tif,IMG_webp}.c
 cp "$d/SDL_image.h" "$prefix/include/SDL2/"
+}
+build_sdl2_mixer() {
 d=$(src libsdl2-mixer)
 cc_lib SDL2_mixer "${sdl_inc[@]}" -I"$d/include" -I"$d/src" -I"$d/src/codecs" -- \
   "$d"/src/{mixer,music,effect_position,effect_stereoreverse,effects_internal,utils}.c \
   "$d"/src/codecs/{load_aiff,load_voc,music_wav}.c
 cp "$d/include/SDL_mixer.h" "$prefix/include/SDL2/"
-
-echo "web deps: SQLite"
+}
+build_jpeg() {
+d=$(src libjpeg-turbo)
+emcmake cmake -S "$d" -B "$work/build/jpeg" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+  -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DSIZE_T=4 >/dev/null  # its size probe misreads under node
+cmake --build "$work/build/jpeg" -j "$jobs" --target jpeg-static >/dev/null
+cp "$work/build/jpeg/libjpeg.a" "$prefix/lib/"
+cp "$d/jpeglib.h" "$d/jmorecfg.h" "$d/jerror.h" "$work/build/jpeg/jconfig.h" "$prefix/include/"
+}
+build_sqlite() {
 d=$(src sqlite3)
 mkdir -p "$work/build/sqlite"
 (cd "$work/build/sqlite" && "$d/configure" --disable-tcl >/dev/null && make -j "$jobs" sqlite3.c >/dev/null)
 cc_lib sqlite3 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 -- "$work/build/sqlite/sqlite3.c"
 cp "$work/build/sqlite/sqlite3.h" "$work/build/sqlite/sqlite3ext.h" "$prefix/include/"
-
-echo "web deps: libsodium"
+}
+build_sodium() {
 d=$(src libsodium)
 mkdir -p "$work/build/sodium"
 (cd "$d" && autoreconf -fi >/dev/null 2>&1)
 (cd "$work/build/sodium" && emconfigure "$d/configure" --prefix="$prefix" --disable-shared --enable-static \
   --disable-ssp --disable-asm --without-pthreads --enable-minimal CFLAGS=-O2 >/dev/null &&
   emmake make -j "$jobs" >/dev/null && emmake make install >/dev/null)
-
-echo "web deps: GMP"
+}
+build_gmp() {
 d=$(src gmp)
 mkdir -p "$work/build/gmp"
 (cd "$d" && autoreconf -fi >/dev/null 2>&1)
 (cd "$work/build/gmp" && emconfigure "$d/configure" --prefix="$prefix" --host=none --disable-assembly \
   --enable-cxx --disable-shared CC_FOR_BUILD=gcc CFLAGS=-O2 CXXFLAGS="-O2 -fwasm-exceptions" >/dev/null &&
   emmake make -j "$jobs" >/dev/null && emmake make install >/dev/null)
+}
+build_headers() {
+for h in glm nlohmann tweeny; do
+  cp -r "/usr/include/$h" "$prefix/include/"
+done
+}
 
-echo "web deps: header-only libraries from the machine"
-for h in glm nlohmann tweeny.h tweeny; do
-  [ -e "/usr/include/$h" ] && cp -r "/usr/include/$h" "$prefix/include/"
+for entry in "${libraries[@]}"; do
+  name=${entry%%:*}
+  [ -f "$prefix/.built/$name" ] && continue
+  echo "web deps: $name"
+  "build_$name"
+  touch "$prefix/.built/$name"
 done
 [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"

@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 export NODE_OPTIONS=--no-experimental-fetch NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/rusket-web
 native=build/release/app/rusket
-[ -x "$native" ] || scripts/build release
+if [ ! -x "$native" ]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/release --target rusket
+fi
 wasm=(node build/web/app/rusket.js)
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -z "${server:-}" ] || kill "$server" 2>/dev/null || true' EXIT

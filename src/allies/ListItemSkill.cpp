@@ -50,10 +50,6 @@ bool IsBuffSkill(int id) {
   return id >= static_cast<int>(KIND::AUTO) && id <= static_cast<int>(KIND::BONUSUP);
 }
 
-void Show(const rk::Weak<rk::GameObject>& o, bool on) {
-  if (rk::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 std::string Aqua(const FormatArg& value) {
   return Defines::HexToString(Format("{0}", value), ListItemSkill::kAqua);
 }
@@ -64,25 +60,15 @@ void ListItemSkill::Awake() {
   EventManager::AddListener(GlobalOption::Event::Localize, this, &ListItemSkill::OnLocalize);
   EventManager::AddListener(EVENT::SKILL_RESET, this, &ListItemSkill::OnSkillReset);
   EventManager::AddListener(EVENT::LEVEL_UP, this, &ListItemSkill::OnLevelUp);
-}
-
-void ListItemSkill::WireButtons() {
-  if (wired_) return;
-  wired_ = true;
-  if (rk::Button* b = btn_levelup.Get()) {
-    b->AddOnClick([this] { ClickLevelup(); });
-    levelUpHold.Attach(*b);
-    b->SetColliderEnabled(false);
-  }
-  if (rk::Button* b = btn_skill.Get()) {
-    b->AddOnClick([this] { ClickSkill(); });
-    b->SetColliderEnabled(false);
-  }
+  btn_levelup->AddOnClick([this] { ClickLevelup(); });
+  levelUpHold.Attach(*btn_levelup);
+  btn_levelup->SetColliderEnabled(false);
+  btn_skill->AddOnClick([this] { ClickSkill(); });
+  btn_skill->SetColliderEnabled(false);
 }
 
 void ListItemSkill::SetData(Skill* skill) {
   data = skill;
-  WireButtons();
   MakeTimer();
   Refresh();
   OnLocalize();  // after Refresh: the detail's colour follows the row's grey look
@@ -117,40 +103,33 @@ void ListItemSkill::OnSkillReset() {
   Refresh();
 }
 
-void ListItemSkill::SetGrey(bool grey) {
-  if (rk::Sprite* s = bg.Get()) s->SetGrey(grey);
-}
+void ListItemSkill::SetGrey(bool grey) { bg->SetGrey(grey); }
 
 void ListItemSkill::Refresh() {
   if (!data) return;
   const UserData& user = UserData::Instance();
   const bool rebirth = data->ID == static_cast<int>(KIND::REBIRTH);
-  if (rk::Label* l = lb_level.Get()) l->SetText(rebirth ? std::string() : Format("Lv.{0}", data->level));
-  if (const Look* look = LookOf(data->ID)) {
-    if (rk::Sprite* s = icon.Get()) s->SetSpriteName(look->icon);
-  }
-  if (rk::Sprite* s = bg.Get()) s->SetSpriteName(rebirth ? "img_list_bg02" : "img_list_bg01");
-  if (rk::Label* l = lb_levelUpCost.Get()) {
-    l->SetText(Format(Defines::NumberFormat, data->levelUpCost()));
-    l->Refresh();  // measured now, for the icon beside it
-    if (rk::GameObject* coin = go_coin.Get()) {
-      const glm::vec3 at = l->GetGameObject().LocalPosition();
-      coin->SetLocalPosition({at.x - (l->Size().x * 0.5f + 10.f), coin->LocalPosition().y, 0.f});
-    }
-  }
+  lb_level->SetText(rebirth ? std::string() : Format("Lv.{0}", data->level));
+  if (const Look* look = LookOf(data->ID)) icon->SetSpriteName(look->icon);
+  bg->SetSpriteName(rebirth ? "img_list_bg02" : "img_list_bg01");
+  lb_levelUpCost->SetText(Format(Defines::NumberFormat, data->levelUpCost()));
+  lb_levelUpCost->Refresh();  // measured now, for the icon beside it
+  const glm::vec3 at = lb_levelUpCost->GetGameObject().LocalPosition();
+  go_coin->SetLocalPosition(
+      {at.x - (lb_levelUpCost->Size().x * 0.5f + 10.f), go_coin->LocalPosition().y, 0.f});
   ShowUseButton();
 
   next_ = data->GetData(data->level + 1);
   if (user.level() < data->levelLock()) {
     SetButtonState(BUTTON_STATE::LEVEL_NEED);
     if (!rebirth) SetGrey(true);
-    Show(goCost, false);
+    goCost->SetActive(false);
     return;
   }
   if (!next_ || next_->levelCost == -1) {
     SetButtonState(BUTTON_STATE::LEVEL_MAX);
-    if (rk::Button* b = btn_levelup.Get()) b->SetColliderEnabled(false);
-    Show(btn_levelupOn, false);
+    btn_levelup->SetColliderEnabled(false);
+    btn_levelupOn->SetActive(false);
     SetGrey(false);
     return;
   }
@@ -160,27 +139,27 @@ void ListItemSkill::Refresh() {
     const int gain = data->ID == static_cast<int>(KIND::SKILL)
                          ? next_->power - data->power()
                          : static_cast<int>(next_->time - data->skilltime());
-    if (rk::Label* l = lb_levelUpPower.Get()) l->SetText(Format("+{0:#,##0}", gain));
+    lb_levelUpPower->SetText(Format("+{0:#,##0}", gain));
   } else {
     SetGrey(true);
     SetButtonState(BUTTON_STATE::LEARN);
   }
-  if (next_->levelCost <= 0) Show(goCost, false);
+  if (next_->levelCost <= 0) goCost->SetActive(false);
 }
 
 void ListItemSkill::SetButtonState(BUTTON_STATE s) {
   state = s;
   if (s != BUTTON_STATE::LEVEL_UP) levelUpHold.Cancel();
-  Show(goLevelUp, s == BUTTON_STATE::LEVEL_UP);
-  Show(goLevelNeed, s == BUTTON_STATE::LEVEL_NEED);
-  Show(goLearn, s == BUTTON_STATE::LEARN);
+  goLevelUp->SetActive(s == BUTTON_STATE::LEVEL_UP);
+  goLevelNeed->SetActive(s == BUTTON_STATE::LEVEL_NEED);
+  goLearn->SetActive(s == BUTTON_STATE::LEARN);
   const bool rebirth = data && data->ID == static_cast<int>(KIND::REBIRTH);
-  Show(goLevelMax, s == BUTTON_STATE::LEVEL_MAX && !rebirth);
-  Show(goCost, s != BUTTON_STATE::LEVEL_MAX && !rebirth);
+  goLevelMax->SetActive(s == BUTTON_STATE::LEVEL_MAX && !rebirth);
+  goCost->SetActive(s != BUTTON_STATE::LEVEL_MAX && !rebirth);
   // The rebirth button has no price line: its caption takes the middle.
-  if (rk::GameObject* learn = goLearn.Get(); learn && rebirth) {
-    const glm::vec3 at = learn->LocalPosition();
-    learn->SetLocalPosition({at.x, 0.f, at.z});
+  if (rebirth) {
+    const glm::vec3 at = goLearn->LocalPosition();
+    goLearn->SetLocalPosition({at.x, 0.f, at.z});
   }
 }
 
@@ -242,9 +221,7 @@ void ListItemSkill::ClickSkill() {
 }
 
 void ListItemSkill::ShowUseButton() {
-  rk::Button* use = btn_skill.Get();
-  if (!use) return;
-  use->GetGameObject().SetActive(data && IsBuffSkill(data->ID) && data->level > 0);
+  btn_skill->GetGameObject().SetActive(data && IsBuffSkill(data->ID) && data->level > 0);
 }
 
 const std::string& ListItemSkill::CooltimeText(std::string& out, float seconds) {
@@ -256,18 +233,16 @@ const std::string& ListItemSkill::CooltimeText(std::string& out, float seconds) 
 void ListItemSkill::Update() {
   if (!data) return;
   const bool can = CanLevelUp();
-  if (rk::Button* b = btn_levelup.Get()) b->SetColliderEnabled(can);
-  Show(btn_levelupOn, can);
+  btn_levelup->SetColliderEnabled(can);
+  btn_levelupOn->SetActive(can);
   if (levelUpHold.Tick(rk::Time::UnscaledDelta())) ClickLevelup();
 
   if (!IsBuffSkill(data->ID) || data->level <= 0) return;
   const bool ready = data->remainTime <= 0.f;
-  if (rk::Button* b = btn_skill.Get()) b->SetColliderEnabled(ready);
-  Show(btn_skill_block, !ready);
-  Show(btn_skill_shine, ready);
-  if (!ready) {
-    if (rk::Label* l = lb_cooltime.Get()) l->SetText(CooltimeText(cooltimeText_, data->remainTime));
-  }
+  btn_skill->SetColliderEnabled(ready);
+  btn_skill_block->SetActive(!ready);
+  btn_skill_shine->SetActive(ready);
+  if (!ready) lb_cooltime->SetText(CooltimeText(cooltimeText_, data->remainTime));
 }
 
 void ListItemSkill::OnLocalize() {
@@ -280,43 +255,39 @@ void ListItemSkill::OnLocalize() {
   Defines::LocalizeLabel(
       lb_learn.Get(), rk::EnumText(rebirth ? Defines::CSV::Game_Skill_Button_6 : Defines::CSV::Game_Learn));
 
-  if (rk::Label* detail = lb_detail.Get()) {
-    const std::string key = (data->level <= 0 ? "Detail_Skill_Preview" : "Detail_Skill") + ids;
-    std::string text = Defines::HasLocalization(key) ? Defines::GetLocalization(key) : key;
-    const rk::Sprite* back = bg.Get();
-    const char* color = rebirth ? kRebirthColor : (back && back->Grey() ? kDetailGreyColor : kDetailColor);
-    if (text.find("[-]") == std::string::npos) text = Defines::HexToString(text, color);
-    const Look* look = LookOf(id);
-    const int bonusValue =
-        look && look->building > 0 ? UserData::Instance().GetBuildLevelForPower(look->building) : 0;
-    const std::string bonus =
-        bonusValue > 0 ? Defines::HexToString(Format("(+{0})", bonusValue), kYellow) : std::string();
-    const float duration = data->skilltime();
-    switch (static_cast<KIND>(id)) {
-      case KIND::SKILL:
-        text = Format(text, Aqua(data->power()), bonus);
-        break;
-      case KIND::AUTO:
-        text = Format(text, Aqua(duration), bonus);
-        break;
-      case KIND::ZONEUP:
-      case KIND::SPEEDUP:
-        text = Format(text, Aqua(duration), Aqua(Format("{0}%", data->power())), bonus);
-        break;
-      case KIND::BONUSUP:
-        text = Format(text, Aqua(duration), Aqua(Format("x{0}", data->power())), bonus);
-        break;
-      default:
-        break;
-    }
-    detail->SetText(text);
+  const std::string key = (data->level <= 0 ? "Detail_Skill_Preview" : "Detail_Skill") + ids;
+  std::string detail = Defines::HasLocalization(key) ? Defines::GetLocalization(key) : key;
+  const char* color = rebirth ? kRebirthColor : (bg->Grey() ? kDetailGreyColor : kDetailColor);
+  if (detail.find("[-]") == std::string::npos) detail = Defines::HexToString(detail, color);
+  const Look* look = LookOf(id);
+  const int bonusValue =
+      look && look->building > 0 ? UserData::Instance().GetBuildLevelForPower(look->building) : 0;
+  const std::string bonus =
+      bonusValue > 0 ? Defines::HexToString(Format("(+{0})", bonusValue), kYellow) : std::string();
+  const float duration = data->skilltime();
+  switch (static_cast<KIND>(id)) {
+    case KIND::SKILL:
+      detail = Format(detail, Aqua(data->power()), bonus);
+      break;
+    case KIND::AUTO:
+      detail = Format(detail, Aqua(duration), bonus);
+      break;
+    case KIND::ZONEUP:
+    case KIND::SPEEDUP:
+      detail = Format(detail, Aqua(duration), Aqua(Format("{0}%", data->power())), bonus);
+      break;
+    case KIND::BONUSUP:
+      detail = Format(detail, Aqua(duration), Aqua(Format("x{0}", data->power())), bonus);
+      break;
+    default:
+      break;
   }
+  lb_detail->SetText(detail);
 
-  if (rk::Label* need = lb_levelNeedText.Get()) {
-    std::string text = Defines::GetLocalization(Defines::CSV::Game_LevelNeed);
-    if (text.find("{0}") != std::string::npos) text = Defines::HexToString(text, kLevelNeedColor);
-    need->SetText(Format(text, Defines::HexToString(std::to_string(data->levelLock()), kGreenYellow)));
-  }
+  std::string need = Defines::GetLocalization(Defines::CSV::Game_LevelNeed);
+  if (need.find("{0}") != std::string::npos) need = Defines::HexToString(need, kLevelNeedColor);
+  lb_levelNeedText->SetText(
+      Format(need, Defines::HexToString(std::to_string(data->levelLock()), kGreenYellow)));
 }
 
 }  // namespace rusket

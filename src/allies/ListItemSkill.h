@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "keys/ListItemSkillKeys.h"
 #include "ui/HoldRepeat.h"
 
@@ -40,28 +41,28 @@ class ListItemSkill : public rk::Component, public ListItemSkillKeys {
   static constexpr const char* kYellow = "d99100";
   static constexpr const char* kGreenYellow = "4f9a00";
 
-  rk::Weak<rk::Sprite> bg;
-  rk::Weak<rk::Sprite> icon;
-  rk::Weak<rk::Label> lb_level;
-  rk::Weak<rk::Label> lb_name;
-  rk::Weak<rk::Label> lb_detail;
-  rk::Weak<rk::Label> lb_levelUpCost;
-  rk::Weak<rk::GameObject> go_coin;
-  rk::Weak<rk::Label> lb_levelUpText;
-  rk::Weak<rk::Label> lb_levelUpPower;
-  rk::Weak<rk::Label> lb_levelNeedText;
-  rk::Weak<rk::Label> lb_learn;
-  rk::Weak<rk::Button> btn_levelup;
-  rk::Weak<rk::GameObject> btn_levelupOn;
-  rk::Weak<rk::GameObject> goCost;
-  rk::Weak<rk::GameObject> goLevelUp;
-  rk::Weak<rk::GameObject> goLevelNeed;
-  rk::Weak<rk::GameObject> goLearn;
-  rk::Weak<rk::GameObject> goLevelMax;
-  rk::Weak<rk::Button> btn_skill;
-  rk::Weak<rk::GameObject> btn_skill_block;
-  rk::Weak<rk::GameObject> btn_skill_shine;
-  rk::Weak<rk::Label> lb_cooltime;
+  rk::Required<rk::Sprite> bg{*this, "bg"};
+  rk::Required<rk::Sprite> icon{*this, "icon"};
+  rk::Required<rk::Label> lb_level{*this, "lb_level"};
+  rk::Required<rk::Label> lb_name{*this, "lb_name"};
+  rk::Required<rk::Label> lb_detail{*this, "lb_detail"};
+  rk::Required<rk::Label> lb_levelUpCost{*this, "lb_levelUpCost"};
+  rk::Required<rk::GameObject> go_coin{*this, "go_coin"};
+  rk::Required<rk::Label> lb_levelUpText{*this, "lb_levelUpText"};
+  rk::Required<rk::Label> lb_levelUpPower{*this, "lb_levelUpPower"};
+  rk::Required<rk::Label> lb_levelNeedText{*this, "lb_levelNeedText"};
+  rk::Required<rk::Label> lb_learn{*this, "lb_learn"};
+  rk::Required<rk::Button> btn_levelup{*this, "btn_levelup"};
+  rk::Required<rk::GameObject> btn_levelupOn{*this, "btn_levelupOn"};
+  rk::Required<rk::GameObject> goCost{*this, "goCost"};
+  rk::Required<rk::GameObject> goLevelUp{*this, "goLevelUp"};
+  rk::Required<rk::GameObject> goLevelNeed{*this, "goLevelNeed"};
+  rk::Required<rk::GameObject> goLearn{*this, "goLearn"};
+  rk::Required<rk::GameObject> goLevelMax{*this, "goLevelMax"};
+  rk::Required<rk::Button> btn_skill{*this, "btn_skill"};
+  rk::Required<rk::GameObject> btn_skill_block{*this, "btn_skill_block"};
+  rk::Required<rk::GameObject> btn_skill_shine{*this, "btn_skill_shine"};
+  rk::Required<rk::Label> lb_cooltime{*this, "lb_cooltime"};
   rk::Weak<ListItemSkillTimer> item_timer;
   /// Where the countdown object goes: anywhere that stays active while the list is hidden.
   rk::Weak<rk::GameObject> timerParent;
@@ -89,7 +90,6 @@ class ListItemSkill : public rk::Component, public ListItemSkillKeys {
 
  private:
   void MakeTimer();
-  void WireButtons();
   void SetGrey(bool grey);
   void ShowUseButton();
   void OnLevelUp(Skill* skill);
@@ -97,7 +97,6 @@ class ListItemSkill : public rk::Component, public ListItemSkillKeys {
 
   std::optional<SkillData> next_;  // the next level's values, read on Refresh
   std::string cooltimeText_;
-  bool wired_ = false;
 };
 
 }  // namespace rusket

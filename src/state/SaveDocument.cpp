@@ -81,7 +81,7 @@ class Writer {
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, f).ptr;
     double back = 0;
-    if (std::from_chars(text, end, back).ec != std::errc{} || static_cast<float>(back) != f)
+    if (std::from_chars(text, end, back).ec != std::errc{} || rk::ClampToFloat(back) != f)
       return Double(static_cast<double>(f));
     Separate();
     AppendReal(text, end);

@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -41,8 +42,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   std::unique_ptr<GameObject> self = DetachFromParent();
   parent_ = parent;
   (parent ? parent->children_ : engine_.roots_).push_back(std::move(self));
+  InvalidateWorld();
   if (keepWorld) {
-    const glm::mat4 local = parent ? glm::inverse(parent->LocalToWorld()) * world : world;
+    const glm::mat4 local = parent ? parent->WorldInverse() * world : world;
     glm::vec3 scale, translation, skew;
     glm::vec4 perspective;
     glm::quat rotation;
@@ -50,6 +52,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     localPosition_ = translation;
     localScale_ = scale;
     localEuler_ = glm::degrees(glm::eulerAngles(rotation));
+    InvalidateWorld();
   }
   UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
 }
@@ -134,17 +137,50 @@ glm::mat4 GameObject::LocalMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 GameObject::LocalToWorld() const {
-  return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+void GameObject::SetLocal(glm::vec3& field, const glm::vec3& value) {
+  // Bitwise: the same value (down to the sign of a zero) keeps the world values.
+  if (std::memcmp(&field, &value, sizeof value) == 0) return;
+  field = value;
+  InvalidateWorld();
+}
+
+void GameObject::InvalidateWorld() {
+  if (kept_ == 0) return;
+  kept_ = 0;
+  for (const auto& child : children_) child->InvalidateWorld();
+}
+
+const Transform2D& GameObject::World2D() const {
+  if (!(kept_ & kWorld2D)) {
+    world2D_ = Transform2D::Compose(parent_ ? parent_->World2D() : Transform2D{}, *this);
+    kept_ |= kWorld2D;
+  }
+  return world2D_;
+}
+
+const glm::mat4& GameObject::WorldMatrix() const {
+  if (!(kept_ & kWorldMatrix)) {
+    world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    kept_ |= kWorldMatrix;
+  }
+  return world_;
+}
+
+const glm::mat4& GameObject::WorldInverse() const {
+  if (!(kept_ & kWorldInverse)) {
+    worldInverse_ = glm::inverse(WorldMatrix());
+    kept_ |= kWorldInverse;
+  }
+  return worldInverse_;
 }
 
 glm::vec3 GameObject::Position() const {
   if (!parent_) return localPosition_;
-  return glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1.f));
+  return glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.f));
 }
 
 void GameObject::SetPosition(const glm::vec3& world) {
-  localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(world, 1.f)) : world;
+  SetLocalPosition(parent_ ? glm::vec3(parent_->WorldInverse() * glm::vec4(world, 1.f)) : world);
 }
 
 float GameObject::WorldRotationZ() const {

@@ -2,6 +2,7 @@
 // A named node of the scene tree: parent, children, active flag, transform, components.
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/Transform2D.h"
 
 namespace rk {
 
@@ -56,14 +58,18 @@ class GameObject final : public Object {
   void SetActive(bool active);
 
   // ---- transform (degrees for angles)
+  // World values are kept once computed and forgotten, for the object and everything below it,
+  // when a local value or the parent changes; asking twice costs one lookup.
   const glm::vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) { SetLocal(localPosition_, p); }
   const glm::vec3& LocalEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(const glm::vec3& e) { localEuler_ = e; }
+  void SetLocalEulerAngles(const glm::vec3& e) { SetLocal(localEuler_, e); }
   const glm::vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) { SetLocal(localScale_, s); }
   glm::mat4 LocalMatrix() const;
-  glm::mat4 LocalToWorld() const;
+  glm::mat4 LocalToWorld() const { return WorldMatrix(); }
+  /// The flat part of the world transform (position, rotation about z, scale), as widgets use it.
+  const Transform2D& World2D() const;
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& world);
   /// World rotation about the screen axis (z), degrees.
@@ -133,6 +139,11 @@ class GameObject final : public Object {
   void NotifyActiveChange();
   void MarkDestroying();
   std::unique_ptr<GameObject> DetachFromParent();
+  void SetLocal(glm::vec3& field, const glm::vec3& value);
+  /// Forgets the world values kept for this object and its subtree.
+  void InvalidateWorld();
+  const glm::mat4& WorldMatrix() const;
+  const glm::mat4& WorldInverse() const;
 
   Engine& engine_;
   std::string name_;
@@ -142,6 +153,13 @@ class GameObject final : public Object {
   glm::vec3 localPosition_{0.f};
   glm::vec3 localEuler_{0.f};
   glm::vec3 localScale_{1.f};
+  // Kept world values. A value kept for an object is kept for its parent too, so an object with
+  // none kept has none kept below it and invalidation stops there.
+  enum : std::uint8_t { kWorld2D = 1, kWorldMatrix = 2, kWorldInverse = 4 };
+  mutable std::uint8_t kept_ = 0;
+  mutable Transform2D world2D_;
+  mutable glm::mat4 world_{1.f};
+  mutable glm::mat4 worldInverse_{1.f};
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool activeChangePending_ = false;  // between marking and notifying a change of activity

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/ui/Transform2D.h"
 
 namespace {
 
@@ -206,6 +208,79 @@ TEST_F(EngineTest, WorldTransformsFollowParents) {
   child.SetParent(nullptr, true);
   EXPECT_NEAR(child.Position().x, 0.f, 1e-4);
   EXPECT_NEAR(child.LocalScale().x, 2.f, 1e-4);
+}
+
+// World values are kept between reads: every change above an object must reach it, through both
+// the flat transform (drawing) and the matrices (positions, world moves).
+TEST_F(EngineTest, KeptWorldValuesFollowEveryChangeAbove) {
+  using Change = std::function<void(GameObject & grand, GameObject & parent, GameObject & other)>;
+  struct Case {
+    const char* change;
+    Change apply;
+    glm::vec2 expected;  // the child's world position afterwards
+  };
+  const std::vector<Case> cases = {
+      {"grandparent moves",
+       [](auto& g, auto&, auto&) {
+         g.SetLocalPosition({200, 0, 0});
+       },
+       {211, 0}},
+      {"parent scales",
+       [](auto&, auto& p, auto&) {
+         p.SetLocalScale({2, 2, 1});
+       },
+       {112, 0}},
+      {"grandparent turns",
+       [](auto& g, auto&, auto&) {
+         g.SetLocalEulerAngles({0, 0, 90});
+       },
+       {100, 11}},
+      {"parent moves under another", [](auto&, auto& p, auto& o) { p.SetParent(&o); }, {11, 500}},
+      {"grandparent moves under another", [](auto& g, auto&, auto& o) { g.SetParent(&o); }, {111, 500}},
+      {"parent placed in the world",
+       [](auto&, auto& p, auto&) {
+         p.SetPosition({0, 0, 0});
+       },
+       {1, 0}},
+      {"parent keeps its place under another, which then moves",
+       [](auto&, auto& p, auto& o) {
+         p.SetParent(&o, true);
+         o.SetLocalPosition({0, 600, 0});
+       },
+       {111, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    GameObject& other = engine.CreateObject("Other");
+    other.SetLocalPosition({0, 500, 0});
+    GameObject& grand = engine.CreateObject("G");
+    grand.SetLocalPosition({100, 0, 0});
+    GameObject& parent = grand.AddChild("P");
+    parent.SetLocalPosition({10, 0, 0});
+    GameObject& child = parent.AddChild("C");
+    child.SetLocalPosition({1, 0, 0});
+    // Read every kind of world value once, so that every level keeps them.
+    ASSERT_NEAR(rk::Transform2D::Of(child).position.x, 111.f, 1e-4);
+    ASSERT_NEAR(child.Position().x, 111.f, 1e-4);
+    ASSERT_NEAR(child.LocalToWorld()[3].x, 111.f, 1e-4);
+    child.SetPosition(child.Position());
+
+    c.apply(grand, parent, other);
+    const rk::Transform2D flat = rk::Transform2D::Of(child);
+    EXPECT_NEAR(flat.position.x, c.expected.x, 1e-3);
+    EXPECT_NEAR(flat.position.y, c.expected.y, 1e-3);
+    EXPECT_NEAR(child.Position().x, c.expected.x, 1e-3);
+    EXPECT_NEAR(child.Position().y, c.expected.y, 1e-3);
+    EXPECT_NEAR(child.LocalToWorld()[3].x, c.expected.x, 1e-3);
+    EXPECT_NEAR(child.LocalToWorld()[3].y, c.expected.y, 1e-3);
+    // A world move below the change goes through the new inverse.
+    child.SetPosition({c.expected.x + 5, c.expected.y, 0});
+    EXPECT_NEAR(child.Position().x, c.expected.x + 5, 1e-3);
+    EXPECT_NEAR(rk::Transform2D::Of(child).position.x, c.expected.x + 5, 1e-3);
+    grand.Destroy();
+    other.Destroy();
+    Frame();
+  }
 }
 
 }  // namespace

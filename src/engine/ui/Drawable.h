@@ -27,11 +27,8 @@ struct DrawState {
   float alpha = 1.f;  // the panels' alpha, to multiply into the item's own
   ClipRect clip;      // world clip of the panels
   const Panel* panel = nullptr;
-  TransformCache* transforms = nullptr;  // the frame's shared transforms, while drawing
 
-  Transform2D WorldOf(const GameObject& object) const {
-    return transforms ? transforms->Of(object) : Transform2D::Of(object);
-  }
+  Transform2D WorldOf(const GameObject& object) const { return Transform2D::Of(object); }
 };
 
 class Drawable : public Component {

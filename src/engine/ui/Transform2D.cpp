@@ -7,21 +7,7 @@
 
 namespace rk {
 
-Transform2D Transform2D::Of(const GameObject& object) {
-  const GameObject* parent = object.Parent();
-  return Compose(parent ? Of(*parent) : Transform2D{}, object);
-}
-
-Transform2D TransformCache::Of(const GameObject& object) {
-  const auto bits = reinterpret_cast<std::uintptr_t>(&object);
-  Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ull) >> 53];  // Fibonacci hashing into 2048 slots
-  if (e.key == &object && e.pass == pass_) return e.value;
-  const GameObject* parent = object.Parent();
-  const Transform2D t = Transform2D::Compose(parent ? Of(*parent) : Transform2D{}, object);
-  // The parent's lookup may have taken this slot: write it after.
-  e = Entry{&object, pass_, t};
-  return t;
-}
+Transform2D Transform2D::Of(const GameObject& object) { return object.World2D(); }
 
 Transform2D Transform2D::Compose(const Transform2D& parent, const GameObject& object) {
   Transform2D t = parent;

@@ -2,9 +2,6 @@
 // The flat (screen-plane) part of an object's world transform, cheap enough for every widget
 // every frame: position, rotation about z and scale, composed up the parents.
 
-#include <array>
-#include <cstdint>
-
 #include <glm/vec2.hpp>
 
 namespace rk {
@@ -18,6 +15,7 @@ struct Transform2D {
   float cosR = 1.f;
   float sinR = 0.f;
 
+  /// The object's world transform (kept on the object until something above it moves).
   static Transform2D Of(const GameObject& object);
   /// The child's world transform from its parent's.
   static Transform2D Compose(const Transform2D& parent, const GameObject& child);
@@ -25,23 +23,6 @@ struct Transform2D {
   glm::vec2 Apply(glm::vec2 local) const;
   /// World point to local; a zero scale maps everything to the origin.
   glm::vec2 Inverse(glm::vec2 world) const;
-};
-
-/// Remembers world transforms during one pass over the tree in which nothing moves (drawing a
-/// frame, one hit test), so siblings share their parents' work. Begin() forgets everything.
-class TransformCache {
- public:
-  void Begin() { ++pass_; }
-  Transform2D Of(const GameObject& object);
-
- private:
-  struct Entry {
-    const GameObject* key = nullptr;
-    std::uint64_t pass = 0;
-    Transform2D value;
-  };
-  std::array<Entry, 2048> entries_{};
-  std::uint64_t pass_ = 1;
 };
 
 /// Axis-aligned rectangle in world units.

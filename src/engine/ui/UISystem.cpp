@@ -149,7 +149,7 @@ void UISystem::ResolvePanel(Panel& p) {
     clip = p.parentPanel_->finalClip_;
   }
   if (p.clipping_) {
-    const Transform2D t = transforms_.Of(p.GetGameObject());
+    const Transform2D& t = p.GetGameObject().World2D();
     const glm::vec2 center = t.Apply(p.clipOffset_);
     Rect own = Rect::FromCenter(center, glm::abs(p.clipSize_ * t.scale));
     if (clip.enabled) own = own.Intersect({clip.min, clip.max});
@@ -174,7 +174,6 @@ bool UISystem::PlacedAnchorLive(const Drawable& d) const {
 
 void UISystem::BuildFrame(DrawList& out) {
   ++frame_;
-  transforms_.Begin();
   ResolvePanels();
   nodes_.clear();
   placed_.clear();
@@ -231,8 +230,7 @@ void UISystem::Emit(DrawList& out, Drawable& d, const Panel* panel) {
   d.emittingFrame_ = frame_;
   EmitPlaced(out, &d, Drawable::Side::Back, panel);
   DrawState state;
-  if (panel) state = {panel->finalAlpha_, panel->finalClip_, panel, nullptr};
-  state.transforms = &transforms_;
+  if (panel) state = {panel->finalAlpha_, panel->finalClip_, panel};
   const auto first = static_cast<std::uint32_t>(out.order.size());
   d.Fill(out, state);
   d.firstItem_ = first;

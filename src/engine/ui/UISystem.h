@@ -150,7 +150,6 @@ class UISystem final : public FrameSystem {
   std::vector<Node> nodes_;
   std::vector<Placed> placed_;
   std::vector<Drawable*> scratchDrawables_;
-  TransformCache transforms_;
   SpriteSizes sprites_;
   Weak<Tooltip> tooltip_;
   std::uint32_t sequence_ = 0;

@@ -20,10 +20,6 @@ namespace rusket {
 
 namespace {
 
-void Show(const rk::Weak<rk::GameObject>& o, bool on) {
-  if (rk::GameObject* g = o.Get()) g->SetActive(on);
-}
-
 const char* PriceIcon(BuildBase::PRICE_KIND kind) {
   switch (kind) {
     case BuildBase::PRICE_KIND::RUBY:
@@ -39,8 +35,8 @@ const char* PriceIcon(BuildBase::PRICE_KIND kind) {
 
 void ListItemBuild::Awake() {
   EventManager::AddListener(GlobalOption::Event::Localize, this, &ListItemBuild::OnLocalize);
-  if (rk::Button* b = btnBuy.Get()) b->AddOnClick([this] { ClickBuy(); });
-  if (rk::Button* b = btnSell.Get()) b->AddOnClick([this] { ClickSell(); });
+  btnBuy->AddOnClick([this] { ClickBuy(); });
+  btnSell->AddOnClick([this] { ClickSell(); });
   SetEnableButton(true);
 }
 
@@ -55,8 +51,8 @@ void ListItemBuild::ClickSell() {
 }
 
 void ListItemBuild::SetEnableButton(bool enable) {
-  if (rk::Button* b = btnBuy.Get()) b->SetColliderEnabled(enable);
-  if (rk::Button* b = btnSell.Get()) b->SetColliderEnabled(enable);
+  btnBuy->SetColliderEnabled(enable);
+  btnSell->SetColliderEnabled(enable);
 }
 
 void ListItemBuild::SetBase() {
@@ -69,26 +65,24 @@ void ListItemBuild::SetBase(BuildBase* base) {
   Defines::LocalizeLabel(lb_detail.Get(), base->detailKey);
   Defines::LocalizeLabel(lb_name.Get(), base->nameKey);
   const bool isHome = base->ID == 0;
-  if (rk::Sprite* s = icon.Get()) {
-    // The purchase entry has no picture of its own.
-    s->SetSpriteName(base->iconName.empty() ? std::string(kDrawIcon) : base->iconName);
-    s->MakePixelPerfect();
-  }
+  // The purchase entry has no picture of its own.
+  icon->SetSpriteName(base->iconName.empty() ? std::string(kDrawIcon) : base->iconName);
+  icon->MakePixelPerfect();
   // The purchase entry's name and detail are one text: say it once, over both lines' room.
   const bool oneText = base->detailKey == base->nameKey;
-  if (rk::Label* detail = lb_detail.Get()) detail->GetGameObject().SetActive(!oneText);
-  if (rk::Label* name = lb_name.Get(); name && oneText && lb_detail.Get() && !oneTextLaidOut_) {
+  lb_detail->GetGameObject().SetActive(!oneText);
+  if (oneText && !oneTextLaidOut_) {
     oneTextLaidOut_ = true;
-    const glm::vec3 top = name->GetGameObject().LocalPosition();
+    const glm::vec3 top = lb_name->GetGameObject().LocalPosition();
     const glm::vec3 mid = lb_detail->GetGameObject().LocalPosition();
-    name->GetGameObject().SetLocalPosition({top.x, (top.y + mid.y) / 2.f, top.z});
-    name->SetSize({name->Size().x, 2.f * name->Size().y});
+    lb_name->GetGameObject().SetLocalPosition({top.x, (top.y + mid.y) / 2.f, top.z});
+    lb_name->SetSize({lb_name->Size().x, 2.f * lb_name->Size().y});
   }
-  if (rk::Sprite* s = bg.Get()) s->SetSpriteName(isHome ? "img_list_bg02" : "img_list_bg01");
-  rk::Sprite* costIcon = isHome ? spr_buy_cost.Get() : spr_sell_cost.Get();
-  rk::Label* cost = isHome ? lb_buy_cost.Get() : lb_sell_cost.Get();
-  if (costIcon) costIcon->SetSpriteName(PriceIcon(base->priceKind));
-  if (cost) cost->SetText(Format(Defines::NumberFormat, base->priceValue));
+  bg->SetSpriteName(isHome ? "img_list_bg02" : "img_list_bg01");
+  rk::Sprite& costIcon = isHome ? *spr_buy_cost : *spr_sell_cost;
+  rk::Label& cost = isHome ? *lb_buy_cost : *lb_sell_cost;
+  costIcon.SetSpriteName(PriceIcon(base->priceKind));
+  cost.SetText(Format(Defines::NumberFormat, base->priceValue));
   shownCoins_ = -1;  // the labels were localised again
 }
 
@@ -101,11 +95,11 @@ void ListItemBuild::SetData(Build* build) {
   if (!build) return;
   MakeTimer();
   const bool isHome = build->ID == 0;
-  Show(goCoin, !isHome);
-  Show(goSell, !isHome);
-  if (rk::Button* b = btnSell.Get()) b->GetGameObject().SetActive(!isHome);
-  Show(goBuy, isHome);
-  if (rk::Button* b = btnBuy.Get()) b->GetGameObject().SetActive(isHome);
+  goCoin->SetActive(!isHome);
+  goSell->SetActive(!isHome);
+  btnSell->GetGameObject().SetActive(!isHome);
+  goBuy->SetActive(isHome);
+  btnBuy->GetGameObject().SetActive(isHome);
 }
 
 void ListItemBuild::Refresh() {
@@ -125,20 +119,16 @@ void ListItemBuild::OnLocalize() {
     Defines::LocalizeLabel(lb_name.Get(), baseData_->nameKey);
     Defines::LocalizeLabel(lb_detail.Get(), baseData_->detailKey);
   }
-  if (rk::Label* name = lb_name.Get()) {
-    const std::string text = name->Text();
-    if (text.find("Lv.") == std::string::npos)
-      name->SetText(Defines::HexToString(LevelPrefix(data_->level), kLevelColor) + text);
+  const std::string name = lb_name->Text();
+  if (name.find("Lv.") == std::string::npos)
+    lb_name->SetText(Defines::HexToString(LevelPrefix(data_->level), kLevelColor) + name);
+  std::string detail = lb_detail->Text();
+  if (detail.find("{0}") != std::string::npos) {
+    const int value = UserData::Instance().GetBuildLevelForPower(data_->ID);
+    detail = Format(detail, Defines::HexToString(Format("{0}", value), kValueColor));
   }
-  if (rk::Label* detail = lb_detail.Get()) {
-    std::string text = detail->Text();
-    if (text.find("{0}") != std::string::npos) {
-      const int value = UserData::Instance().GetBuildLevelForPower(data_->ID);
-      text = Format(text, Defines::HexToString(Format("{0}", value), kValueColor));
-    }
-    detail->SetText(text);
-    Defines::ColorLabel(detail, kDetailColor);
-  }
+  lb_detail->SetText(detail);
+  Defines::ColorLabel(lb_detail.Get(), kDetailColor);
   shownCoins_ = -1;
 }
 
@@ -149,8 +139,6 @@ void ListItemBuild::CoolLine(std::string& out, int coins, float remainTime) {
 
 void ListItemBuild::UpdateCooltime() {
   if (!data_ || data_->ID == 0 || !baseData_) return;
-  rk::Label* label = lb_coinPower.Get();
-  if (!label) return;
   const int coins = baseData_->coinPower * data_->level;
   const int seconds = data_->remainTime > 0.f ? static_cast<int>(std::ceil(data_->remainTime)) : 0;
   // Formatted only when what it shows changes: a steady frame writes nothing.
@@ -158,7 +146,7 @@ void ListItemBuild::UpdateCooltime() {
   shownCoins_ = coins;
   shownSeconds_ = seconds;
   CoolLine(coolText_, coins, data_->remainTime);
-  label->SetText(coolText_);
+  lb_coinPower->SetText(coolText_);
 }
 
 std::string ListItemBuild::TimerName(std::string_view rowName, int ID) {

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/Required.h"
 #include "state/OwnedItems.h"
 
 namespace rk {
@@ -33,20 +34,20 @@ class ListItemBuild : public rk::Component {
   static constexpr int kMaxLevel = Build::kMaxLevel;
   static constexpr const char* kDrawIcon = "icon_build00";
 
-  rk::Weak<rk::Sprite> bg;
-  rk::Weak<rk::Label> lb_name;
-  rk::Weak<rk::Label> lb_detail;
-  rk::Weak<rk::Label> lb_coinPower;
-  rk::Weak<rk::Sprite> spr_buy_cost;
-  rk::Weak<rk::Label> lb_buy_cost;
-  rk::Weak<rk::Sprite> spr_sell_cost;
-  rk::Weak<rk::Label> lb_sell_cost;
-  rk::Weak<rk::Sprite> icon;
-  rk::Weak<rk::GameObject> goBuy;
-  rk::Weak<rk::GameObject> goSell;
-  rk::Weak<rk::GameObject> goCoin;
-  rk::Weak<rk::Button> btnBuy;
-  rk::Weak<rk::Button> btnSell;
+  rk::Required<rk::Sprite> bg{*this, "bg"};
+  rk::Required<rk::Label> lb_name{*this, "lb_name"};
+  rk::Required<rk::Label> lb_detail{*this, "lb_detail"};
+  rk::Required<rk::Label> lb_coinPower{*this, "lb_coinPower"};
+  rk::Required<rk::Sprite> spr_buy_cost{*this, "spr_buy_cost"};
+  rk::Required<rk::Label> lb_buy_cost{*this, "lb_buy_cost"};
+  rk::Required<rk::Sprite> spr_sell_cost{*this, "spr_sell_cost"};
+  rk::Required<rk::Label> lb_sell_cost{*this, "lb_sell_cost"};
+  rk::Required<rk::Sprite> icon{*this, "icon"};
+  rk::Required<rk::GameObject> goBuy{*this, "goBuy"};
+  rk::Required<rk::GameObject> goSell{*this, "goSell"};
+  rk::Required<rk::GameObject> goCoin{*this, "goCoin"};
+  rk::Required<rk::Button> btnBuy{*this, "btnBuy"};
+  rk::Required<rk::Button> btnSell{*this, "btnSell"};
   /// The object carrying the row's ListItemBuildTimer; made by MakeTimer under `timerParent`.
   rk::Weak<rk::GameObject> item_timer;
   rk::Weak<rk::GameObject> timerParent;

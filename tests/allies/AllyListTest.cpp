@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "AllyFixture.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "keys/CharControllerKeys.h"
 #include "keys/GameManagerKeys.h"
+#include "shell/BotUI.h"
 
 namespace alliestest {
 namespace {
@@ -226,6 +228,28 @@ TEST_F(AllyListTest, RowsNameTheirAllyAndShowItsPicture) {
   EXPECT_EQ(Text(row.lb_level), "Lv.4");
   EXPECT_EQ(row.lb_name->Key(), "Name_Ally7");
   EXPECT_EQ(Text(row.lb_levelUpPower).front(), '+');
+}
+
+// A finger drags the list anywhere on a row, as in the skill list: the rows of allies further
+// down come into view.
+TEST_F(AllyListTest, DraggingARowScrollsTheList) {
+  Start(0, 0, 1, [](Ally&) { rusket::UserData::Instance().isIntro = true; });  // a returning player: no intro
+  engine.Find("//BotUI")->GetComponent<rusket::BotUI>()->ClickToggle(rusket::BotUI::TAB_LIST::ALLY);
+  Step(2);
+  rk::GameObject& row = Row(1).GetGameObject();
+  ASSERT_TRUE(row.ActiveInHierarchy());
+  const float before = row.Position().y;
+  const glm::vec3 at = row.Position() + glm::vec3{-200.f, 0.f, 0.f};  // the row's name, off its button
+  const auto touch = [&](rk::InputEvent::Type type, float dy) {
+    const glm::vec3 s = engine.MainCamera().WorldToScreen({at.x, at.y + dy, 0.f});
+    backend.Push(rk::InputEvent::Pointer(type, {s.x, s.y}));
+    Step();
+  };
+  touch(rk::InputEvent::Type::PointerDown, 0.f);
+  for (int i = 1; i <= 10; ++i) touch(rk::InputEvent::Type::PointerMove, 20.f * static_cast<float>(i));
+  touch(rk::InputEvent::Type::PointerUp, 200.f);
+  Step(30);
+  EXPECT_GT(row.Position().y, before + 100.f) << "the rows moved up with the finger";
 }
 
 }  // namespace

@@ -116,9 +116,19 @@ void ScrollView::Awake() {
 
 void ScrollView::OnEnable() {
   Collider::OnEnable();
-  if (!AreaWidget())
-    if (const Panel* panel = GetGameObject().GetComponent<Panel>(); panel && panel->Clipping())
-      SetArea(panel->ClipSize());
+  FitAreaToClip();
+}
+
+void ScrollView::FitAreaToClip() {
+  if (AreaWidget()) return;
+  const Panel* panel = GetGameObject().GetComponent<Panel>();
+  if (!panel || !panel->Clipping()) return;
+  const glm::vec2 size = panel->ClipSize();
+  const glm::vec2 offset = panel->ClipOffset();
+  // The area's centre lies at (0.5 - pivot) * size from the object: there, on the clip's centre.
+  const glm::vec2 pivot{size.x != 0.f ? 0.5f - offset.x / size.x : 0.5f,
+                        size.y != 0.f ? 0.5f - offset.y / size.y : 0.5f};
+  SetArea(size, pivot);
 }
 
 void ScrollView::OnDragStart(glm::vec2 /*world*/) {
@@ -141,6 +151,9 @@ void ScrollView::OnDrag(glm::vec2 delta, glm::vec2 /*world*/) {
 void ScrollView::OnDragEnd() { dragging_ = false; }
 
 void ScrollView::Update() {
+  // A clip set or changed after the view was shown (a panel that stays active, laid out later)
+  // moves the area that takes the drags along with it.
+  FitAreaToClip();
   const float dt = Time::UnscaledDelta();
   if (dragging_) {
     if (dt > 0.f) velocity_ = velocity_ * 0.5f + (frameDrag_ / dt) * 0.5f;

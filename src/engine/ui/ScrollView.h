@@ -58,6 +58,8 @@ class ScrollView : public Collider {
 
  private:
   glm::vec2 Mask(glm::vec2 v) const;
+  /// Without a widget of its own, the view takes touches over its panel's clip.
+  void FitAreaToClip();
   Rect MeasureContent() const;
   /// The offset that brings the content back inside the view (zero when it is inside).
   glm::vec2 Overshoot() const;

@@ -187,6 +187,21 @@ TEST_F(ScrollTest, DragScrollsAndCancelsTheRowPress) {
   EXPECT_LE(view->ContentBounds().min.y, -200.f);
 }
 
+TEST_F(ScrollTest, AClipSetWhileTheViewIsShownTakesTheDrags) {
+  rk::Panel& panel = *view->GetGameObject().GetComponent<rk::Panel>();
+  panel.SetClip({300, 200}, {0, 250});  // moved up, above where the view was
+  Step();
+  EXPECT_EQ(ui.HitTest({0, 300}), view) << "inside the new clip, off the rows";
+  EXPECT_EQ(ui.HitTest({0, -150}), nullptr) << "where only the old clip was";
+  Touch(Type::PointerDown, {0, 300});
+  Step();
+  Touch(Type::PointerMove, {0, 340});
+  Step();
+  EXPECT_TRUE(view->IsDragging());
+  Touch(Type::PointerUp, {0, 340});
+  Step();
+}
+
 TEST_F(ScrollTest, SpringsBackWhenPulledPastTheTop) {
   Drag({0, 0}, {0, -200}, 10);
   EXPECT_LT(Top(), 200.f);  // pulled down, at half speed past the edge

@@ -38,11 +38,9 @@ std::string MenuBuild::CleanName(std::string_view typed) {
 
 void MenuBuild::Awake() {
   EventManager::AddListener(GlobalOption::Event::Localize, this, &MenuBuild::CheckHomeName);
-  if (rk::Label* label = lb_homeName.Get()) label->SetMarkup(false);
-  rk::TextInput* field = input.Get();
-  if (!field) return;  // a wiring fault, already reported
-  field->SetCharacterLimit(kMaxName);
-  field->AddOnSubmit([this](const std::string& typed) { OnSubmit(typed); });
+  lb_homeName->SetMarkup(false);
+  input->SetCharacterLimit(kMaxName);
+  input->AddOnSubmit([this](const std::string& typed) { OnSubmit(typed); });
 }
 
 void MenuBuild::OnEnable() { CheckHomeName(); }
@@ -52,11 +50,9 @@ void MenuBuild::CheckHomeName() {
   const std::string shown = name.empty() ? Defines::GetLocalization(Defines::CSV::Game_Home_Name) : name;
   // The field shows the name while nobody types; the label is never bound to a key, so a
   // language change does not replace a player's name.
-  if (rk::TextInput* field = input.Get()) {
-    field->SetValue({});
-    field->SetDefaultText(shown);
-  }
-  if (rk::Label* label = lb_homeName.Get()) label->SetText(shown);
+  input->SetValue({});
+  input->SetDefaultText(shown);
+  lb_homeName->SetText(shown);
 }
 
 void MenuBuild::OnSubmit(const std::string& typed) {

@@ -13,10 +13,8 @@
 namespace rusket {
 
 void PopupBuildGet::Awake() {
-  rk::Button* close = btn_close.Get();
-  if (close == nullptr) return;  // a wiring fault, already reported
   rk::Weak<PopupBuildGet> self(this);
-  close->AddOnClick([self] {
+  btn_close->AddOnClick([self] {
     if (PopupBuildGet* p = self.Get()) {
       Defines::PlaySFX("Click");
       p->ClosePopup();
@@ -27,14 +25,11 @@ void PopupBuildGet::Awake() {
 void PopupBuildGet::SetBuild(int ID) {
   shownID = ID;
   Defines::PlaySFX("NewBuild");
-  rk::Sprite* picture = icon.Get();
-  if (EffectManager* effects = EffectManager::Instance(); effects && picture)
+  if (EffectManager* effects = EffectManager::Instance())
     effects->Play(EffectManager::NAME::CFXM4_Wave_Explosion, GetGameObject().Position(),
-                  &picture->GetGameObject());
-  if (picture) {
-    picture->SetSpriteName(Format("img_building{0:D3}", ID));
-    picture->MakePixelPerfect();
-  }
+                  &icon->GetGameObject());
+  icon->SetSpriteName(Format("img_building{0:D3}", ID));
+  icon->MakePixelPerfect();
   Defines::LocalizeLabel(lb_name.Get(), Format("Name_Build{0}", ID));
   if (rk::Label* level = lb_level.Get()) {
     const int L = UserData::Instance().GetBuildLevel(ID);

@@ -26,10 +26,6 @@ namespace rusket {
 
 namespace {
 
-void SetShown(const rk::Weak<rk::GameObject>& go, bool shown) {
-  if (rk::GameObject* o = go.Get()) o->SetActive(shown);
-}
-
 rk::Animator* AnimOf(const rk::Component* c) {
   return c ? c->GetGameObject().GetComponent<rk::Animator>() : nullptr;
 }
@@ -89,7 +85,7 @@ void PopupLotto::OnDisable() {
 void PopupLotto::SetLucky() {
   rk::Random& random = GetEngine().GetRandom();
   luckyNumber = random.Range(1, kCards + 1);
-  if (rk::Label* l = lb_luckyNum.Get()) l->SetText(Format("{0}", luckyNumber));
+  lb_luckyNum->SetText(Format("{0}", luckyNumber));
   std::array<int, kCards> left{1, 2, 3, 4, 5};
   int count = kCards;
   for (int i = 0; i < kCards; ++i) {
@@ -104,12 +100,12 @@ void PopupLotto::SetLucky() {
   price = std::int64_t{user.coinPower()} * random.Range(10, 50) * 10;
   price = std::min(price, std::max<std::int64_t>(user.coin, 0));
   text_ = Format("{0:#,##0}", price);
-  if (rk::Label* l = lb_price.Get()) l->SetText(text_);
-  if (rk::Label* l = lb_tryValue.Get()) l->SetText(text_);
+  lb_price->SetText(text_);
+  lb_tryValue->SetText(text_);
   addReward = random.Range(2, 10);
-  if (rk::Label* l = lb_add.Get()) l->SetText(Format("X{0}", addReward));
+  lb_add->SetText(Format("X{0}", addReward));
   reward = price * addReward;
-  if (rk::Label* l = lb_rewardValue.Get()) l->SetText(Format("{0:#,##0}", reward));
+  lb_rewardValue->SetText(Format("{0:#,##0}", reward));
   SetTryCount(kTries);
   for (const auto& card : buttonList)
     if (rk::Button* b = card.Get()) b->GetGameObject().SetActive(true);
@@ -124,19 +120,17 @@ void PopupLotto::SetTryCount(int count) {
 }
 
 void PopupLotto::OnLocalize() {
-  rk::Label* l = lb_remainCount.Get();
-  if (l == nullptr) return;
   const std::string text = Defines::GetLocalization("Game_Lotto_Text5");
-  l->SetText(text.find("{0}") != std::string::npos ? Format(text, tryCount) : text);
+  lb_remainCount->SetText(text.find("{0}") != std::string::npos ? Format(text, tryCount) : text);
 }
 
 void PopupLotto::SetButtonState(BUTTON_STATE s) {
   state = s;
-  SetShown(goTry, s == BUTTON_STATE::TRY);
-  SetShown(goReTry, s == BUTTON_STATE::RETRY);
-  SetShown(goPlay, s == BUTTON_STATE::PLAY);
-  SetShown(goFail, s == BUTTON_STATE::FAIL);
-  SetShown(goSuccess, s == BUTTON_STATE::SUCCESS);
+  goTry->SetActive(s == BUTTON_STATE::TRY);
+  goReTry->SetActive(s == BUTTON_STATE::RETRY);
+  goPlay->SetActive(s == BUTTON_STATE::PLAY);
+  goFail->SetActive(s == BUTTON_STATE::FAIL);
+  goSuccess->SetActive(s == BUTTON_STATE::SUCCESS);
 }
 
 void PopupLotto::SetEnableButton(bool enable) {

@@ -74,6 +74,7 @@ class Drawable : public Component {
   std::uint32_t itemCount_ = 0;
   std::uint64_t drawnFrame_ = 0;
   std::uint64_t emittingFrame_ = 0;  // guards anchor cycles
+  std::uint64_t anchorsFrame_ = 0;   // the frame in which something is placed at it
 };
 
 }  // namespace rk

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/GameObject.h"
@@ -17,6 +18,26 @@ std::optional<glm::vec2> SpriteSizes::Find(std::string_view name) const {
   if (auto it = sizes_.find(name); it != sizes_.end()) return it->second;
   return std::nullopt;
 }
+
+namespace {
+
+// Sorts a list whose front is in order already (last frame's order, with what came since at the
+// end): the rest is sorted on its own and merged in. The order has no ties, so the result is the
+// one a full sort gives. `merged` is scratch kept between frames, so a steady frame allocates
+// nothing.
+template <typename T>
+void SortMostlySorted(std::vector<T>& list, std::vector<T>& merged) {
+  const auto seam = std::is_sorted_until(list.begin(), list.end());
+  if (seam == list.end()) return;
+  std::sort(seam, list.end());
+  if (!(*seam < *std::prev(seam))) return;
+  merged.clear();
+  merged.reserve(list.size());
+  std::merge(list.begin(), seam, seam, list.end(), std::back_inserter(merged));
+  list.swap(merged);
+}
+
+}  // namespace
 
 bool UISystem::Node::operator<(const Node& o) const {
   if (panelDepth != o.panelDepth) return panelDepth < o.panelDepth;
@@ -111,15 +132,29 @@ void UISystem::LetGo(Collider& c) {
 
 // ---------------------------------------------------------------- panels
 
+Panel* UISystem::OwnPanel(const GameObject& object) const {
+  auto it =
+      std::lower_bound(panelByObject_.begin(), panelByObject_.end(), &object,
+                       [](const auto& e, const GameObject* key) { return std::less<>{}(e.first, key); });
+  return it != panelByObject_.end() && it->first == &object ? it->second : nullptr;
+}
+
 Panel* UISystem::PanelOf(const GameObject& object) const {
   if (panelByObject_.empty()) return nullptr;
-  for (const GameObject* o = &object; o; o = o->Parent()) {
-    auto it =
-        std::lower_bound(panelByObject_.begin(), panelByObject_.end(), o,
-                         [](const auto& e, const GameObject* key) { return std::less<>{}(e.first, key); });
-    if (it != panelByObject_.end() && it->first == o) return it->second;
-  }
+  for (const GameObject* o = &object; o; o = o->Parent())
+    if (Panel* p = OwnPanel(*o)) return p;
   return nullptr;
+}
+
+Panel* UISystem::FramePanelOf(const GameObject& object) {
+  if (panelByObject_.empty()) return nullptr;
+  const auto bits = reinterpret_cast<std::uintptr_t>(&object);
+  PanelMemo& memo = panelMemo_[(bits * 0x9E3779B97F4A7C15ull) >> 54];  // Fibonacci hashing into 1024 slots
+  if (memo.object == &object && memo.frame == frame_) return memo.panel;
+  Panel* panel = OwnPanel(object);
+  if (!panel && object.Parent()) panel = FramePanelOf(*object.Parent());
+  memo = {&object, frame_, panel};  // after the parent's lookup, which may have taken this slot
+  return panel;
 }
 
 void UISystem::ResolvePanels() {
@@ -182,6 +217,7 @@ void UISystem::BuildFrame(DrawList& out) {
     if (PlacedAnchorLive(*d)) {
       const void* anchor = d->anchor_ ? static_cast<const void*>(d->anchor_.Get()) : d->anchorPanel_.Get();
       placed_.push_back({anchor, d->side_, d->depth_, d->seq_, d});
+      if (Drawable* at = d->anchor_.Get()) at->anchorsFrame_ = frame_;
       if (Panel* panel = d->anchorPanel_.Get()) {
         const int edge = d->side_ == Drawable::Side::Back ? std::numeric_limits<int>::min()
                                                           : std::numeric_limits<int>::max();
@@ -189,12 +225,13 @@ void UISystem::BuildFrame(DrawList& out) {
       }
       continue;
     }
-    Panel* panel = PanelOf(d->GetGameObject());
+    Panel* panel = FramePanelOf(d->GetGameObject());
     nodes_.push_back({panel ? panel->depth_ : 0, panel ? panel->seq_ : 0, d->depth_, d->seq_, d, panel});
   }
-  // drawables_ is kept in last frame's draw order, so a steady frame arrives sorted.
-  if (!std::is_sorted(nodes_.begin(), nodes_.end())) std::sort(nodes_.begin(), nodes_.end());
-  if (!std::is_sorted(placed_.begin(), placed_.end())) std::sort(placed_.begin(), placed_.end());
+  // drawables_ is kept in last frame's draw order, so a frame arrives sorted but for what was
+  // shown or moved since.
+  SortMostlySorted(nodes_, mergedNodes_);
+  SortMostlySorted(placed_, mergedPlaced_);
   scratchDrawables_.clear();
   for (const Node& n : nodes_)
     if (n.drawable) scratchDrawables_.push_back(n.drawable);
@@ -228,7 +265,8 @@ void UISystem::EmitPlaced(DrawList& out, const void* anchor, Drawable::Side side
 void UISystem::Emit(DrawList& out, Drawable& d, const Panel* panel) {
   if (d.emittingFrame_ == frame_) return;
   d.emittingFrame_ = frame_;
-  EmitPlaced(out, &d, Drawable::Side::Back, panel);
+  const bool anchors = d.anchorsFrame_ == frame_;
+  if (anchors) EmitPlaced(out, &d, Drawable::Side::Back, panel);
   DrawState state;
   if (panel) state = {panel->finalAlpha_, panel->finalClip_, panel};
   const auto first = static_cast<std::uint32_t>(out.order.size());
@@ -237,7 +275,7 @@ void UISystem::Emit(DrawList& out, Drawable& d, const Panel* panel) {
   d.itemCount_ = static_cast<std::uint32_t>(out.order.size()) - first;
   d.drawnPanel_ = panel;
   d.drawnFrame_ = frame_;
-  EmitPlaced(out, &d, Drawable::Side::Front, panel);
+  if (anchors) EmitPlaced(out, &d, Drawable::Side::Front, panel);
 }
 
 // ---------------------------------------------------------------- input

@@ -11,6 +11,7 @@
 //
 // Reach it with UISystem::Of(engine); it is made on first use and lives as long as the engine.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -136,6 +137,10 @@ class UISystem final : public FrameSystem {
   void ShowTooltipOf(Collider* collider, bool show);
   void ResolvePanels();
   void ResolvePanel(Panel& p);
+  /// PanelOf for the draw pass: each object looked up once a frame, its answer shared by the
+  /// objects below it.
+  Panel* FramePanelOf(const GameObject& object);
+  Panel* OwnPanel(const GameObject& object) const;
   void Emit(DrawList& out, Drawable& d, const Panel* panel);
   void EmitPlaced(DrawList& out, const void* anchor, Drawable::Side side, const Panel* panel);
   bool PlacedAnchorLive(const Drawable& d) const;
@@ -149,6 +154,14 @@ class UISystem final : public FrameSystem {
   std::vector<std::pair<const GameObject*, Panel*>> panelByObject_;  // sorted, rebuilt per frame
   std::vector<Node> nodes_;
   std::vector<Placed> placed_;
+  std::vector<Node> mergedNodes_;
+  std::vector<Placed> mergedPlaced_;
+  struct PanelMemo {
+    const GameObject* object = nullptr;
+    std::uint64_t frame = 0;
+    Panel* panel = nullptr;
+  };
+  std::array<PanelMemo, 1024> panelMemo_{};
   std::vector<Drawable*> scratchDrawables_;
   SpriteSizes sprites_;
   Weak<Tooltip> tooltip_;

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -153,6 +158,62 @@ TEST_F(DrawOrderTest, SteadyFrameReusesTheDrawListStrings) {
   std::sort(buffers.begin(), buffers.end());
   std::sort(after.begin(), after.end());
   EXPECT_EQ(buffers, after) << before;
+}
+
+// Frames in which widgets come and go, change depth and change panel arrive mostly in last frame's
+// order; what they draw must still be the order of the rules, whatever changed.
+TEST_F(DrawOrderTest, ChurningFramesKeepTheRulesOrder) {
+  rk::Panel& low = MakePanel("low", root, 1);
+  rk::Panel& high = MakePanel("high", root, 2);
+  struct Entry {
+    rk::Sprite* sprite;
+    int created;
+  };
+  std::vector<Entry> sprites;
+  for (int i = 0; i < 16; ++i) {
+    rk::Panel& panel = i % 3 == 0 ? high : low;
+    sprites.push_back({&MakeSprite(std::string(1, static_cast<char>('a' + i)), panel.GetGameObject(), {},
+                                   {10, 10}, (i * 7) % 5),
+                       i});
+  }
+  Marker& fx = MakeMarker("fx", root);
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE(frame);
+    Entry& shown = sprites[next(16)];
+    shown.sprite->GetGameObject().SetActive(!shown.sprite->GetGameObject().ActiveSelf());
+    sprites[next(16)].sprite->SetDepth(static_cast<int>(next(5)));
+    if (next(4) == 0) {
+      rk::GameObject& moved = sprites[next(16)].sprite->GetGameObject();
+      moved.SetParent(&(moved.Parent() == &low.GetGameObject() ? high : low).GetGameObject());
+    }
+    rk::Sprite* anchor = sprites[next(16)].sprite;
+    fx.PlaceAt(anchor, next(2) == 0 ? rk::Drawable::Side::Front : rk::Drawable::Side::Back);
+    Step();
+
+    std::vector<const Entry*> visible;
+    for (const Entry& e : sprites)
+      if (e.sprite->GetGameObject().ActiveInHierarchy()) visible.push_back(&e);
+    const auto key = [&](const Entry* e) {
+      const bool inHigh = e->sprite->GetGameObject().Parent() == &high.GetGameObject();
+      return std::tuple(inHigh, e->sprite->Depth(), e->created);
+    };
+    std::sort(visible.begin(), visible.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
+    std::vector<std::string> expected;
+    const bool placed = anchor->GetGameObject().ActiveInHierarchy();
+    if (!placed) expected.push_back("fx");  // its own place: the screen's panel, before both
+    for (const Entry* e : visible) {
+      const bool here = placed && e->sprite == anchor;
+      if (here && fx.PlacementSide() == rk::Drawable::Side::Back) expected.push_back("fx");
+      expected.push_back(e->sprite->GetGameObject().Name());
+      if (here && fx.PlacementSide() == rk::Drawable::Side::Front) expected.push_back("fx");
+    }
+    ASSERT_EQ(DrawnSprites(), expected);
+  }
 }
 
 }  // namespace uitest

@@ -17,7 +17,7 @@ namespace rusket {
 void TalkBox::Awake() {
   talkIndexList.reserve(kLines);
   lines_.reserve(kLines);
-  if (rk::GameObject* box = talkBox.Get()) box->SetActive(false);
+  talkBox->SetActive(false);
   isPlay = false;
   coolTime = kShowTime;
 }
@@ -51,36 +51,31 @@ void TalkBox::PlayRandom() {
 }
 
 void TalkBox::Show(std::string_view key) {
-  rk::GameObject* box = talkBox.Get();
-  rk::Label* label = lb_talk.Get();
-  if (box == nullptr || label == nullptr) return;
-  label->SetMaxWidth(0.f);
-  label->SetOverflow(rk::Label::Overflow::ResizeFreely);
-  label->SetText(rk::Localization::Shared().Text(key));
-  box->SetActive(true);
-  label->Refresh();
-  if (label->Size().x > kMaxWidth) {
-    label->SetOverflow(rk::Label::Overflow::ResizeHeight);
-    label->SetMaxWidth(kMaxWidth);
-    label->Refresh();
+  lb_talk->SetMaxWidth(0.f);
+  lb_talk->SetOverflow(rk::Label::Overflow::ResizeFreely);
+  lb_talk->SetText(rk::Localization::Shared().Text(key));
+  talkBox->SetActive(true);
+  lb_talk->Refresh();
+  if (lb_talk->Size().x > kMaxWidth) {
+    lb_talk->SetOverflow(rk::Label::Overflow::ResizeHeight);
+    lb_talk->SetMaxWidth(kMaxWidth);
+    lb_talk->Refresh();
   }
-  const glm::vec2 size = label->Size() + glm::vec2{kPadding, kPadding * 0.7f};
+  const glm::vec2 size = lb_talk->Size() + glm::vec2{kPadding, kPadding * 0.7f};
   if (rk::Sprite* picture = bubble.Get()) picture->SetSize(size);
   // Keep the whole bubble on screen above a character near an edge.
   const float half = rk::Camera::kDesignWidth / 2.f - size.x / 2.f;
   const float x = GetGameObject().Position().x;
-  const glm::vec3 at = box->LocalPosition();
-  box->SetLocalPosition({std::clamp(x, -half, half) - x, at.y, at.z});
+  const glm::vec3 at = talkBox->LocalPosition();
+  talkBox->SetLocalPosition({std::clamp(x, -half, half) - x, at.y, at.z});
 }
 
 void TalkBox::Stop() {
   coolTime = kShowTime;
   isPlay = false;
-  if (rk::Label* label = lb_talk.Get()) {
-    label->SetMaxWidth(0.f);
-    label->SetOverflow(rk::Label::Overflow::ResizeFreely);
-  }
-  if (rk::GameObject* box = talkBox.Get()) box->SetActive(false);
+  lb_talk->SetMaxWidth(0.f);
+  lb_talk->SetOverflow(rk::Label::Overflow::ResizeFreely);
+  talkBox->SetActive(false);
 }
 
 void TalkBox::Update() {

@@ -20,8 +20,7 @@ void CatController::Start() {
 
 void CatController::MakeCat(int coinPower) {
   if (static_cast<int>(catList.size()) >= MaxCat) return;
-  PoolManager* p = pool.Get();
-  rk::GameObject* object = p ? p->GetObject(true) : nullptr;
+  rk::GameObject* object = pool->GetObject(true);
   CharCat* cat = object ? object->GetComponent<CharCat>() : nullptr;
   if (cat == nullptr) return;
   object->SetLocalPosition(glm::vec3(0.f));
@@ -48,7 +47,7 @@ int CatController::GetBlankPos(const CharCat* arriving) const {
 }
 
 void CatController::FinishAction(CharCat* cat) {
-  if (PoolManager* p = pool.Get()) p->DeActive(&cat->GetGameObject());
+  pool->DeActive(&cat->GetGameObject());
   std::erase(catList, cat);
 }
 

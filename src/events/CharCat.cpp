@@ -17,12 +17,10 @@ namespace rusket {
 void CharCat::Start() {
   if (bound_) return;
   bound_ = true;
-  if (AnimationEventListener* listener = aniEvent.Get()) {
-    rk::Weak<CharCat> self(this);
-    listener->CallString = [self](const std::string& evt) {
-      if (CharCat* cat = self.Get()) cat->AnimEvent(evt);
-    };
-  }
+  rk::Weak<CharCat> self(this);
+  aniEvent->CallString = [self](const std::string& evt) {
+    if (CharCat* cat = self.Get()) cat->AnimEvent(evt);
+  };
 }
 
 void CharCat::SetPos(int pos) {
@@ -31,7 +29,7 @@ void CharCat::SetPos(int pos) {
   glm::vec3 p = go.LocalPosition();
   p.x = static_cast<float>(pos) * -kSeatWidth;
   go.SetLocalPosition(p);
-  if (rk::Sprite* icon = icon_cat.Get()) icon->SetDepth(pos + kDepthBase);
+  icon_cat->SetDepth(pos + kDepthBase);
 }
 
 void CharCat::Play(int coin) {
@@ -70,11 +68,9 @@ void CharCat::UpdateIdle() {
   idleTime -= Defines::timeScale();
   if (idleTime > 0.f) return;
   isIdle = true;
-  if (rk::Animator* a = charAnim.Get()) {
-    a->Stop();
-    a->Rewind();
-    a->Play("CatIdle");
-  }
+  charAnim->Stop();
+  charAnim->Rewind();
+  charAnim->Play("CatIdle");
 }
 
 void CharCat::UpdateKeep() {
@@ -105,11 +101,9 @@ void CharCat::AnimEvent(const std::string& evt) {
 
 void CharCat::Stop() {
   isIdle = isPlay = isJump = false;
-  if (rk::Animator* a = charAnim.Get()) {
-    a->Stop();
-    a->Rewind();
-    a->Sample();
-  }
+  charAnim->Stop();
+  charAnim->Rewind();
+  charAnim->Sample();
   Smoke();
   GetGameObject().SetActive(false);
 }

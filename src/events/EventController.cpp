@@ -98,12 +98,9 @@ void EventController::RandomMakeItem() {
 void EventController::MakeItem(KIND kind) {
   Defines::PlaySFX("EventStart");
   status = STATUS::EVENT;
-  PoolManager* p = pool.Get();
   rk::GameObject* object = nullptr;
-  if (p != nullptr) {
-    p->SetPrefab(GetTypeToString(kind));
-    if (p->prefabs.name == GetTypeToString(kind)) object = p->GetObject(true);
-  }
+  pool->SetPrefab(GetTypeToString(kind));
+  if (pool->prefabs.name == GetTypeToString(kind)) object = pool->GetObject(true);
   // Without an object nothing would ever end the event, and the status would keep every
   // background clock stopped.
   if (object == nullptr) {
@@ -204,8 +201,6 @@ rk::Routine EventController::MakeItemBus() {
   MakeItem(KIND::BUS);
 }
 
-void EventController::Return(ItemEvent* item) {
-  if (PoolManager* p = pool.Get()) p->DeActive(&item->GetGameObject());
-}
+void EventController::Return(ItemEvent* item) { pool->DeActive(&item->GetGameObject()); }
 
 }  // namespace rusket

@@ -38,10 +38,8 @@ void ItemEvent::Play() {
 }
 
 void ItemEvent::BindClick() {
-  rk::Button* button = btn_item.Get();
-  if (button == nullptr) return;
   rk::Weak<ItemEvent> self(this);
-  button->AddOnClick([self] {
+  btn_item->AddOnClick([self] {
     if (ItemEvent* e = self.Get()) e->ClickItem();
   });
 }
@@ -55,14 +53,9 @@ void ItemEvent::BindAnimEvents() {
   };
 }
 
-void ItemEvent::SetItemEnabled(bool enable) {
-  if (rk::Button* button = btn_item.Get()) button->SetColliderEnabled(enable);
-}
+void ItemEvent::SetItemEnabled(bool enable) { btn_item->SetColliderEnabled(enable); }
 
-glm::vec3 ItemEvent::ItemPosition() const {
-  if (rk::Button* button = btn_item.Get()) return button->GetGameObject().Position();
-  return GetGameObject().Position();
-}
+glm::vec3 ItemEvent::ItemPosition() const { return btn_item->GetGameObject().Position(); }
 
 void ItemEvent::Report(EVENT event) { EventManager::Broadcast<ItemEvent*>(event, this); }
 

@@ -22,13 +22,11 @@ void ItemEventRich::Init() {
   BindClick();
   BindAnimEvents();
   OnText(false);
-  if (rk::Button* car = btn_item.Get()) carPos_ = car->GetGameObject().LocalPosition();
-  if (rk::Button* coin = btn_buttonPos.Get()) {
-    rk::Weak<ItemEventRich> self(this);
-    coin->AddOnPress([self](bool down) {
-      if (ItemEventRich* r = self.Get()) r->ClickMakeCoin(down);
-    });
-  }
+  carPos_ = btn_item->GetGameObject().LocalPosition();
+  rk::Weak<ItemEventRich> self(this);
+  btn_buttonPos->AddOnPress([self](bool down) {
+    if (ItemEventRich* r = self.Get()) r->ClickMakeCoin(down);
+  });
 }
 
 void ItemEventRich::Play() {
@@ -115,8 +113,6 @@ void ItemEventRich::GoOut() {
 
 void ItemEventRich::OnText(bool enable) { visitor::ShowText(go_text, enable); }
 
-void ItemEventRich::SetCoinButtonEnable(bool enable) {
-  if (rk::Button* coin = btn_buttonPos.Get()) coin->GetGameObject().SetActive(enable);
-}
+void ItemEventRich::SetCoinButtonEnable(bool enable) { btn_buttonPos->GetGameObject().SetActive(enable); }
 
 }  // namespace rusket

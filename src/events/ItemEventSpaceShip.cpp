@@ -65,8 +65,8 @@ void ItemEventSpaceShip::Play() {
 }
 
 void ItemEventSpaceShip::ShowCarried(bool shown) {
-  if (rk::Sprite* c = spr_char.Get()) c->GetGameObject().SetActive(shown);
-  if (rk::GameObject* beam = spr_spotlight.Get()) beam->SetActive(shown);
+  spr_char->GetGameObject().SetActive(shown);
+  spr_spotlight->SetActive(shown);
 }
 
 void ItemEventSpaceShip::RandomSelect() {
@@ -86,13 +86,11 @@ void ItemEventSpaceShip::RandomSelect() {
       found_[static_cast<std::size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(found_.size())))];
   selectAlly = FindAlly(pick.allyID);
   const rk::GameObject& character = *pick.character.Get();
-  if (rk::Sprite* picture = spr_char.Get()) {
-    const rk::Sprite* shown = character.GetComponentInChildren<rk::Sprite>();
-    picture->SetSpriteName(shown ? shown->SpriteName() : "character_staff_001");
-    picture->MakePixelPerfect();
-  }
+  const rk::Sprite* look = character.GetComponentInChildren<rk::Sprite>();
+  spr_char->SetSpriteName(look ? look->SpriteName() : "character_staff_001");
+  spr_char->MakePixelPerfect();
   // The ally's place in the frame the ship flies in.
-  const rk::GameObject* frame = btn_item ? btn_item->GetGameObject().Parent() : nullptr;
+  const rk::GameObject* frame = btn_item->GetGameObject().Parent();
   glm::vec3 end = character.Position();
   // Above the picture's middle, whatever its pivot.
   if (const rk::Sprite* shown = character.GetComponent<rk::Sprite>())
@@ -104,9 +102,7 @@ void ItemEventSpaceShip::RandomSelect() {
 }
 
 void ItemEventSpaceShip::PlayType1(const glm::vec3& endPos) {
-  rk::Button* button = btn_item.Get();
-  if (button == nullptr) return;
-  rk::GameObject& ship = button->GetGameObject();
+  rk::GameObject& ship = btn_item->GetGameObject();
   rk::Random& random = GetEngine().GetRandom();
   Defines::PlaySFX("SpaceFly");
   const float x1 = random.Range(-200.f, 200.f);
@@ -138,11 +134,9 @@ void ItemEventSpaceShip::OnAnimEvent(const std::string& result) {
 }
 
 void ItemEventSpaceShip::PlayType2() {
-  rk::Button* button = btn_item.Get();
-  if (button == nullptr) return;
-  rk::GameObject& ship = button->GetGameObject();
+  rk::GameObject& ship = btn_item->GetGameObject();
   Defines::PlaySFX("SpaceFly");
-  if (rk::GameObject* beam = spr_spotlight.Get()) beam->SetActive(false);
+  spr_spotlight->SetActive(false);
   rk::Weak<ItemEventSpaceShip> self(this);
   s2 = rk::Tween::Sequence(this);
   s2.Append(rk::Tween::LocalMoveX(ship, 0.f, kLegTime).SetEase(rk::Ease::InSine))
@@ -169,7 +163,7 @@ void ItemEventSpaceShip::ClickItem() {
     EventManager::Broadcast(CharControllerKeys::EVENT::SPACE, selectAlly->ID, false);
   visitor::Darken(false);
   Report(EVENT::CATCH);
-  if (rk::Button* button = btn_item.Get()) button->GetGameObject().SetLocalPosition(glm::vec3(0.f));
+  btn_item->GetGameObject().SetLocalPosition(glm::vec3(0.f));
 }
 
 void ItemEventSpaceShip::Remove() {
@@ -185,7 +179,7 @@ void ItemEventSpaceShip::Remove() {
           GameManagerKeys::EVENT::ALBUM_NEW_GET,
           static_cast<AlbumBase::KIND>(static_cast<int>(AlbumBase::KIND::SPACE1) + id - 1));
   }
-  if (rk::Button* button = btn_item.Get()) button->GetGameObject().SetLocalPosition(glm::vec3(0.f));
+  btn_item->GetGameObject().SetLocalPosition(glm::vec3(0.f));
   visitor::Darken(false);
   Report(EVENT::REMOVE);
 }

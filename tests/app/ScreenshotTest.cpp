@@ -8,8 +8,8 @@
 
 #include <SDL_image.h>
 
-#include "support/Pixels.h"
 #include "engine/backend/sdl/SdlHandles.h"
+#include "support/Pixels.h"
 #include "support/TempDir.h"
 
 namespace {

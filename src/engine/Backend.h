@@ -14,7 +14,7 @@ namespace rk {
 class DrawList;
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, Back, Text, Pause, Resume, Quit };
+  enum class Type { PointerDown, PointerMove, PointerUp, Back, Text, Pause, Resume, Quit, Wheel };
   static InputEvent Of(Type type) {
     InputEvent e;
     e.type = type;
@@ -28,6 +28,7 @@ struct InputEvent {
   Type type = Type::PointerDown;
   glm::vec2 screen{0.f};  // real pixels from the bottom-left, for pointer events
   std::string text;       // for Text
+  glm::vec2 wheel{0.f};   // for Wheel, at `screen`: notches, y > 0 away from the user
 };
 
 /// Measures text the way the backend will draw it.

@@ -48,6 +48,8 @@ class Collider : public Component {
   virtual void OnDragStart(glm::vec2 /*world*/) {}
   virtual void OnDrag(glm::vec2 /*delta*/, glm::vec2 /*world*/) {}
   virtual void OnDragEnd() {}
+  /// A mouse wheel turned over it by `notches` (y > 0 away from the user); true when taken.
+  virtual bool OnWheel(glm::vec2 /*notches*/) { return false; }
   /// Focus for keyboard text (text inputs).
   virtual bool TakesFocus() const { return false; }
   virtual void OnFocus(bool /*focused*/) {}

@@ -150,6 +150,21 @@ void ScrollView::OnDrag(glm::vec2 delta, glm::vec2 /*world*/) {
 
 void ScrollView::OnDragEnd() { dragging_ = false; }
 
+bool ScrollView::OnWheel(glm::vec2 notches) {
+  // Turning away from the user shows what is above: the content moves down, as under a finger
+  // drawn downwards. A horizontal view also reads the vertical wheel, the only one most mice have.
+  const float along = movement_ == Movement::Horizontal ? notches.y - notches.x : notches.y;
+  const glm::vec2 delta = movement_ == Movement::Horizontal
+                              ? glm::vec2{along * kWheelStep, 0.f}
+                              : glm::vec2{-notches.x * kWheelStep, -along * kWheelStep};
+  if (delta.x == 0.f && delta.y == 0.f) return true;
+  velocity_ = glm::vec2(0.f);
+  moving_ = false;
+  MoveContent(delta);
+  MoveContent(Overshoot());  // no spring for a wheel: it stops at the edge
+  return true;
+}
+
 void ScrollView::Update() {
   // A clip set or changed after the view was shown (a panel that stays active, laid out later)
   // moves the area that takes the drags along with it.

@@ -27,6 +27,7 @@ class ScrollView : public Collider {
   static constexpr float kOverdragResistance = 0.5f;
   /// The view's own collider sits behind its rows: it takes the touches that miss them.
   static constexpr int kBehindContent = -1000000;
+  static constexpr float kWheelStep = 60.f;  // world units a notch
 
   Movement GetMovement() const { return movement_; }
   void SetMovement(Movement m) { movement_ = m; }
@@ -52,6 +53,8 @@ class ScrollView : public Collider {
   void OnDragStart(glm::vec2 world) override;
   void OnDrag(glm::vec2 delta, glm::vec2 world) override;
   void OnDragEnd() override;
+  /// A notch of the mouse wheel scrolls `kWheelStep`, stopping at the content's edges.
+  bool OnWheel(glm::vec2 notches) override;
   void Awake() override;
   void OnEnable() override;
   void Update() override;

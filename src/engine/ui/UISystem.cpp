@@ -350,6 +350,11 @@ void UISystem::HandleInput(Engine& engine) {
         if (e.type == InputEvent::Type::PointerUp) PointerUp(world);
         break;
       }
+      case InputEvent::Type::Wheel: {
+        const glm::vec3 w = engine.MainCamera().ScreenToWorld({e.screen.x, e.screen.y, 0.f});
+        Wheel({w.x, w.y}, e.wheel);
+        break;
+      }
       case InputEvent::Type::Back:
         backPressed_ = true;
         ++backsLeft_;
@@ -377,6 +382,16 @@ void UISystem::PointerDown(glm::vec2 world) {
   ShowTooltipOf(tooltipShownFor_.Get(), false);
   SetFocus(target && target->TakesFocus() ? target : nullptr);
   if (target) target->OnPress(true, world);
+}
+
+void UISystem::Wheel(glm::vec2 world, glm::vec2 notches) {
+  // Not during a press: the finger's drag owns the list until it lets go.
+  if (!touchEnabled_ || pressed_.Get()) return;
+  Collider* hit = HitTest(world);
+  if (!hit) return;
+  if (hit->OnWheel(notches)) return;
+  // The rows of a list pass the wheel to the view that would take their drag.
+  if (Collider* taker = ResolveDragTaker(*hit); taker && taker != hit) taker->OnWheel(notches);
 }
 
 Collider* UISystem::ResolveDragTaker(Collider& pressed) const {

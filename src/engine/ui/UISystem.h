@@ -130,6 +130,7 @@ class UISystem final : public FrameSystem {
 
   void HandleInput(Engine& engine);
   void PointerDown(glm::vec2 world);
+  void Wheel(glm::vec2 world, glm::vec2 notches);
   void PointerMove(glm::vec2 world);
   void PointerUp(glm::vec2 world);
   void UpdateHover(glm::vec2 world);

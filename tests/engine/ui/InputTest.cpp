@@ -202,6 +202,28 @@ TEST_F(ScrollTest, AClipSetWhileTheViewIsShownTakesTheDrags) {
   Step();
 }
 
+TEST_F(ScrollTest, TheMouseWheelScrollsByNotchesAndStopsAtTheEdges) {
+  const auto wheel = [&](glm::vec2 at, float notches) {
+    rk::InputEvent e = rk::InputEvent::Pointer(Type::Wheel, Screen(at));
+    e.wheel = {0.f, notches};
+    backend.Push(e);
+    Step();
+  };
+  const float top = Top();
+  wheel({0, 0}, -2.f);  // towards the user, over a row: the rows further down come up
+  EXPECT_FLOAT_EQ(Top(), top + 2.f * rk::ScrollView::kWheelStep);
+  wheel({0, 0}, 1.f);
+  EXPECT_FLOAT_EQ(Top(), top + rk::ScrollView::kWheelStep);
+  wheel({0, 0}, 5.f);  // past the top: it stops there, with no spring
+  EXPECT_FLOAT_EQ(Top(), top);
+  wheel({0, 0}, -100.f);  // past the bottom: the last row rests on the view's bottom edge
+  EXPECT_FLOAT_EQ(view->ContentBounds().min.y, view->ViewBounds().min.y);
+  const float bottom = Top();
+  wheel({500, 0}, 3.f);  // outside the view
+  EXPECT_FLOAT_EQ(Top(), bottom);
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(ScrollTest, SpringsBackWhenPulledPastTheTop) {
   Drag({0, 0}, {0, -200}, 10);
   EXPECT_LT(Top(), 200.f);  // pulled down, at half speed past the edge

@@ -188,6 +188,16 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
         pressed_ = false;
         out.push_back(InputEvent::Pointer(InputEvent::Type::PointerUp, screen(e.button.x, e.button.y)));
         break;
+      case SDL_MOUSEWHEEL: {
+        if (pressed_) break;  // a drag in progress keeps the list
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        InputEvent w = InputEvent::Pointer(InputEvent::Type::Wheel, screen(x, y));
+        w.wheel = glm::vec2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)) * flip;
+        out.push_back(w);
+        break;
+      }
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
           if (!e.key.repeat) out.push_back(InputEvent::Of(InputEvent::Type::Back));

@@ -62,6 +62,8 @@ class GameManagerTest : public ::testing::Test {
   /// Stores a record as a previous run would have left it.
   void StoreRecord(bool seenIntro, double serverTime) {
     UserData& user = UserData::Instance();
+    // The record outlives a test, and a reset keeps the install's own values: start as a new install.
+    static_cast<rusket::RecordValues&>(user) = rusket::RecordValues{};
     user.LoadAll();
     user.isIntro = seenIntro;
     user.serverTime = serverTime;

@@ -139,7 +139,12 @@ int RunHeadless(const Options& options, std::optional<rk::InputScript> replay, S
   std::uint64_t frame = 0;
   for (; frame < frames && !engine.QuitRequested(); ++frame) {
     const auto t0 = std::chrono::steady_clock::now();
-    engine.Step(static_cast<float>(kFixedStep));
+    // Nothing sees the frames of a run without a picture: it updates without drawing, as the
+    // window's catch-up steps do.
+    if (pictures)
+      engine.Step(static_cast<float>(kFixedStep));
+    else
+      engine.Update(static_cast<float>(kFixedStep));
     const auto t1 = std::chrono::steady_clock::now();
     stats.Add(std::chrono::duration<double, std::micro>(t1 - t0).count());
     startup.FrameDrawn(engine.ActiveScene(), kGameScene, t1);

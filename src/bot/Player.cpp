@@ -55,6 +55,8 @@ constexpr std::array<Tab, 5> kTabs = {{{"//BotUI/tg_skill", "//Lists/go_Skill"},
                                        {"//BotUI/tg_field", "//Lists/go_Field"},
                                        {"//BotUI/tg_costume", "//Lists/go_Costume"},
                                        {"//BotUI/tg_build", "//Lists/go_Build"}}};
+/// From a popup showing to its figures being read.
+constexpr double kReadSeconds = 1.5;
 /// Between two looks at the rebirth notice that were turned down.
 constexpr double kRebirthLookSeconds = 600.0;
 
@@ -79,6 +81,13 @@ void Player::Tick(double now) {
   // Eyes take in the screen about ten times a second; a touch is timed from what they saw.
   if (now < nextThink_) return;
   nextThink_ = now + kThinkSeconds;
+  if (fighting_ && screen_.Shown("//PopupBoss/BossManager/btn_attack")) {
+    // In the fight: taps at a steady pace, queued ahead for the time until the next look.
+    nextBossTap_ = std::max(nextBossTap_, now);
+    for (; nextBossTap_ < now + kThinkSeconds; nextBossTap_ += 1.0 / kBossTapsPerSecond)
+      hand_.Tap(nextBossTap_);
+    return;
+  }
   if (hand_.Busy() || now < busyUntil_) return;
   CollectFreebies(now);
   if (hand_.Busy()) return;
@@ -101,7 +110,12 @@ void Player::Tick(double now) {
   if (screen_.Shown("//PopupRebirthNotice")) {
     // The notice shows the contracts a rebirth pays now; the policy's threshold decides.
     const int wanted = policy_.habits().rebirthContracts;
-    const double contracts = Number(screen_.Text("//PopupRebirthNotice/lb_contractTotal"));
+    // A person reads the figures once the popup has settled.
+    if (noticeSeen_ < 0.0) noticeSeen_ = now;
+    if (now - noticeSeen_ < kReadSeconds) return;
+    const std::string shown = screen_.Text("//PopupRebirthNotice/lb_contractTotal");
+    const double contracts = Number(shown);
+    noticeSeen_ = -1.0;
     const bool take = wanted > 0 && contracts >= wanted;
     const std::string button = take ? "//PopupRebirthNotice/btn_rebirth" : "//PopupRebirthNotice/btn_close";
     if (!take) nextRebirthLook_ = now + kRebirthLookSeconds;
@@ -214,7 +228,9 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
   const Habits& h = policy_.habits();
   // Coins a second one more coin of power brings: at the belt, as the player's own catching goes;
   // without taps, through the welcome-back reward (a coin of power for every 5 s away).
-  const double catchRate = h.tapsBelt ? beltSpeed_ / 100.0 * (1.0 - h.missChance) * 1.5 : 0.2;
+  // The belt shows its catch multiplier ("X2") beside the zone.
+  const double bonus = std::max(1.0, Number(screen_.Text("//lb_bonus")));
+  const double catchRate = h.tapsBelt ? beltSpeed_ / 100.0 * (1.0 - h.missChance) * 1.5 * bonus : 0.2;
   const double heroIncome = user.coinPower() * catchRate;
   for (int i = 1; i <= 6 && tab == kSkillTab; ++i) {
     const std::string row = "//ListItemSkill" + std::to_string(i) + "/btn_levelup";
@@ -224,7 +240,12 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
     o.cost = Number(screen_.Text(row + "/goCost/lb_levelUpCost"));
     if (i == 1) {
       o.kind = Offer::Kind::Hero;
-      o.gain = std::max(1.0, Number(screen_.Text(row + "/goLevelUp/lb_levelUpPower"))) * catchRate;
+      // The belt pays more a power than plain catches (fever, cats, boosters): the coins-a-second
+      // counter over the hero's power shows how much, when it is more.
+      const double seen =
+          h.tapsBelt ? Number(screen_.Text("//CoinController/lb_cps")) / std::max(1, user.coinPower()) : 0.0;
+      o.gain =
+          std::max(1.0, Number(screen_.Text(row + "/goLevelUp/lb_levelUpPower"))) * std::max(catchRate, seen);
     } else if (i == 6) {
       if (policy_.habits().rebirthContracts <= 0 || now < nextRebirthLook_) continue;
       o.kind = Offer::Kind::Rebirth;
@@ -238,6 +259,8 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
     const std::string row = "//ListItemAlly" + Padded(static_cast<int>(i) + 1, 2) + "/btn_levelup";
     if (!screen_.Pressable(row)) continue;
     const Ally& ally = *user.allyList[i];
+    // An ill, sleeping or carried-off ally shows its state on the row; its button is not a level.
+    if (ally.isPoison || ally.isSleep || ally.isSpace) continue;
     const auto next = ally.GetData(ally.level + 1);
     if (!next || next->coolTime <= 0.f) continue;
     Offer o;
@@ -248,20 +271,31 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
     o.gain = std::max(0.0, next->coinPower / next->coolTime - now);
     offers.push_back(o);
   }
+  if (tab == kFieldTab) savingFor_ = 0.0;
   for (int field = 2; field <= 6 && tab == kFieldTab; ++field) {
     const std::string row = "//field" + Padded(field, 3) + "/btn_action";
-    if (!screen_.Pressable(row)) continue;
-    const bool cleared =
-        field - 1 < static_cast<int>(user.fieldList.size()) && user.fieldList[field - 1]->isClear;
-    if (cleared) continue;  // moving between fields is not a purchase
+    // The next boss shows its ticket price; one the hero's taps can beat is worth saving for.
+    if (!screen_.Shown(row + "/goTicket")) continue;
+    // A boss of rank r has 10 000 r hit points; the player finds out by opening the battle.
+    const double hp = 10000.0 * std::max(1, field - 1);
+    if (!h.tapsBelt || user.coinPower() * kBossTapsPerSecond * kBossSeconds < hp) break;
+    if (!screen_.Pressable(row)) {
+      savingFor_ = Number(screen_.Text(row + "/goCost/lb_cost"));
+      break;
+    }
     Offer o;
     o.kind = Offer::Kind::Boss;
     o.path = row;
-    // A boss of rank r has 10 000 r hit points; the player finds out by opening the battle.
-    const double hp = 10000.0 * std::max(1, field - 1);
-    o.winnable = h.tapsBelt && user.coinPower() * kBossTapsPerSecond * kBossSeconds >= hp;
+    o.winnable = true;
     offers.push_back(o);
+    break;
   }
+  // While saving for a ticket, only what leaves the ticket's coins is on offer.
+  if (savingFor_ > 0.0)
+    std::erase_if(offers, [&](const Offer& o) {
+      return (o.kind == Offer::Kind::Hero || o.kind == Offer::Kind::Ally || o.kind == Offer::Kind::Buff) &&
+             static_cast<double>(user.coin) - o.cost < savingFor_;
+    });
   // Costumes it does not own yet, whatever they cost (coins, rubies or contracts): goals to buy.
   for (const CostumeBase& base : user.costumeBaseList) {
     if (tab != kCostumeTab) break;
@@ -318,7 +352,9 @@ void Player::Shop(double now) {
     hand_.Click(pick->path, now + Reaction() + kClickSeconds);
     // Costumes and building draws ask first.
     if (pick->kind == Offer::Kind::Costume || pick->kind == Offer::Kind::Building) confirmUntil_ = now + 3.0;
-    nextLook_ = now + 1.0;  // and look again: more may be affordable
+    // One purchase a tab, then the next tab: every list gets its turn while coins last.
+    ++tabTurn_;
+    nextLook_ = now + 1.0;
     return;
   }
   ++tabTurn_;

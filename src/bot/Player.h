@@ -48,8 +48,11 @@ class Player {
   double beltSpeed_ = 100.0;
   int tabTurn_ = 0;
   bool fighting_ = false;
-  double confirmUntil_ = 0.0;     // it chose something that asks yes or no, until then
-  double nextRebirthLook_ = 0.0;  // a turned-down rebirth notice is not opened again before
+  double nextBossTap_ = 0.0;
+  double confirmUntil_ = 0.0;       // it chose something that asks yes or no, until then
+  double nextRebirthLook_ = 0.0;    // a turned-down rebirth notice is not opened again before
+  double noticeSeen_ = -1.0;        // when the rebirth notice showed
+  mutable double savingFor_ = 0.0;  // coins kept for a boss's ticket (set while reading the field tab)
 };
 
 }  // namespace rusket::bot

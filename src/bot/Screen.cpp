@@ -1,6 +1,7 @@
 #include "bot/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/Engine.h"
@@ -76,7 +77,8 @@ BeltView Screen::Belt() const {
   view.zoneHalf = sprite ? std::floor(sprite->Width()) / 2.f : 50.f;
   for (std::size_t i = 0; i < targets->ChildCount(); ++i) {
     const rk::GameObject& t = targets->Child(i);
-    if (!t.ActiveInHierarchy()) continue;
+    // A target falling off the belt (failed, or a bomb gone off) leaves the belt's line.
+    if (!t.ActiveInHierarchy() || std::abs(t.LocalPosition().y) > 0.5f) continue;
     view.targets.push_back({t.LocalPosition().x, Harmful(t.Name())});
   }
   std::sort(view.targets.begin(), view.targets.end(),

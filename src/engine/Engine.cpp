@@ -159,6 +159,7 @@ void Engine::DestroyNow(GameObject& object) {
     std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
     std::replace(updating_.begin(), updating_.end(), c.get(), static_cast<Component*>(nullptr));
   }
+  prune_ = true;
 }
 
 void Engine::FlushDestroyed() {
@@ -176,6 +177,8 @@ void Engine::FlushDestroyed() {
       object->DetachFromParent().reset();
     }
   }
+  if (!prune_) return;  // a frame without a destruction leaves the lists as they are
+  prune_ = false;
   std::erase(components_, nullptr);
   std::erase(updating_, nullptr);
 }
@@ -184,7 +187,9 @@ void Engine::RunUpdates() {
   const std::size_t count = updating_.size();  // components added now update next frame
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updating_[i];
-    if (!c || !c->awake_ || !c->IsActiveAndEnabled()) continue;  // one that never woke stays off
+    // enabledCalled_ is set exactly while an awake component is active and enabled (its OnEnable
+    // delivered), and it is read without reaching the object: most of an idle scene is hidden.
+    if (!c || !c->enabledCalled_ || !c->IsActiveAndEnabled()) continue;
     if (!c->started_) {
       c->CheckWiring();
       if (!c->IsActiveAndEnabled()) continue;
@@ -193,6 +198,7 @@ void Engine::RunUpdates() {
       if (!updating_[i] || !c->IsActiveAndEnabled()) continue;
       if (!c->updates_) {
         updating_[i] = nullptr;  // started, with nothing to do a frame
+        prune_ = true;
         continue;
       }
     }

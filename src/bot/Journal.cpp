@@ -22,7 +22,7 @@ void Journal::Look(const Moment& now) {
   if (std::any_of(user.allyList.begin(), user.allyList.end(), [](const auto& a) { return a->level > 0; }))
     Note("first ally", now);
   for (const int goal : std::array{10, 50, 100, 200})
-    if (level >= goal && user.rebirth == 0) Note("hero level " + std::to_string(goal), now);
+    if (level >= goal) Note("hero level " + std::to_string(goal), now);  // in whichever run
   for (const auto& field : user.fieldList)
     if (field->isClear && field->ID > 1) Note("field " + std::to_string(field->ID) + " boss", now);
   if (std::any_of(user.buildList.begin(), user.buildList.end(),

@@ -105,7 +105,7 @@ rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, gl
   bg.SetDepth(depth);
   if (!key.empty()) {
     const float lift = ButtonFaceLift(size.y);
-    AddLabel(o, "lb_text", {0.f, lift}, size - glm::vec2{16.f, 8.f + 2.f * lift}, 28.f, key, depth + 1);
+    AddLabel(o, "lb_text", {0.f, lift}, size - glm::vec2{16.f, 2.f + 2.f * lift}, 28.f, key, depth + 1);
   }
   return o.AddComponent<rk::Button>();
 }

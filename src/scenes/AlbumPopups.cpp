@@ -143,10 +143,6 @@ PopupAlbum& BuildPopupAlbum(rk::GameObject& parent, int depth) {
   rk::Button& close = widgets::AddButton(root, "btn_close", {290.f, 520.f}, {68.f, 72.f}, "btn_close", {}, 3);
   rk::Label& count = AddText(root, "lb_collect_count", {0.f, 452.f}, {300.f, 40.f}, 30.f, kBrown, 3);
 
-  rk::GameObject& blank = PlaceLocal(root, "goBlank", 0.f, 0.f);
-  AddPicture(blank, "spr_blank", {0.f, 0.f}, "panel_light", {540.f, 150.f}, 5);
-  AddText(blank, "lb_blank", {0.f, 0.f}, {500.f, 120.f}, 30.f, kBrown, 6, "UI_Album_Empty");
-
   rk::GameObject& scroll = PlaceLocal(root, "scroll", 0.f, -30.f);
   rk::Panel& clip = scroll.AddComponent<rk::Panel>();
   clip.SetDepth(depth + 1);
@@ -160,6 +156,13 @@ PopupAlbum& BuildPopupAlbum(rk::GameObject& parent, int depth) {
     view.LineCount = 2;
     view.rowTemplate = rk::Prefab{"album", &BuildAlbumRow};
   });
+
+  // The hint of an empty album lies over the locked pages, not under them: the same depth as the
+  // pages' panel, built after it.
+  rk::GameObject& blank = PlaceLocal(root, "goBlank", 0.f, 0.f);
+  blank.AddComponent<rk::Panel>().SetDepth(depth + 1);
+  AddPicture(blank, "spr_blank", {0.f, 0.f}, "panel_light", {540.f, 150.f}, 5);
+  AddText(blank, "lb_blank", {0.f, 0.f}, {500.f, 120.f}, 30.f, kBrown, 6, "UI_Album_Empty");
 
   return root.AddComponent<PopupAlbum>([&](PopupAlbum& popup) {
     popup.goBlank = &blank;

@@ -89,13 +89,17 @@ void BuildDetails(rk::GameObject& row, ListItemAlly& item) {
   item.icon_coin = &widgets::AddPicture(bar, "icon_coin", {150.f, 0.f}, "icon_coin", {40.f, 42.f}, 4);
   item.goDetail = &detail;
 
-  const auto note = [&](const char* name, std::string_view key, glm::vec4 color) -> rk::GameObject& {
+  // A note alone under the name may take two lines, so a long translation wraps instead of
+  // shrinking past reading; the illness note keeps one, its timer sits under it.
+  const auto note = [&](const char* name, std::string_view key, glm::vec4 color,
+                        int lines = 2) -> rk::GameObject& {
     rk::GameObject& g = widgets::PlaceLocal(row, name, x, 0.f);
-    widgets::AddLeftText(g, "lb_text", {0.f, -4.f}, {300.f, 30.f}, 24.f, color, 1, key);
+    const float extra = 30.f * static_cast<float>(lines - 1);
+    widgets::AddLeftText(g, "lb_text", {0.f, -4.f - extra / 2.f}, {300.f, 30.f + extra}, 24.f, color, 1, key);
     return g;
   };
   item.goDetail_HireNeed = &note("goDetail_HireNeed", "Game_AllyHireNeed", kSoft);
-  rk::GameObject& ill = note("goDetail_Poison", "UI_Ally_Sick", kIll);
+  rk::GameObject& ill = note("goDetail_Poison", "UI_Ally_Sick", kIll, 1);
   item.lb_poisonTime =
       &widgets::AddLeftText(ill, "lb_poisonTime", {0.f, -38.f}, {200.f, 28.f}, 24.f, kIll, 1);
   item.goDetail_Poison = &ill;

@@ -150,11 +150,9 @@ void GameObject::InvalidateWorld() {
   for (const auto& child : children_) child->InvalidateWorld();
 }
 
-const Transform2D& GameObject::World2D() const {
-  if (!(kept_ & kWorld2D)) {
-    world2D_ = Transform2D::Compose(parent_ ? parent_->World2D() : Transform2D{}, *this);
-    kept_ |= kWorld2D;
-  }
+const Transform2D& GameObject::ComputeWorld2D() const {
+  world2D_ = Transform2D::Compose(parent_ ? parent_->World2D() : Transform2D{}, *this);
+  kept_ |= kWorld2D;
   return world2D_;
 }
 

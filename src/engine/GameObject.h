@@ -69,7 +69,7 @@ class GameObject final : public Object {
   glm::mat4 LocalMatrix() const;
   glm::mat4 LocalToWorld() const { return WorldMatrix(); }
   /// The flat part of the world transform (position, rotation about z, scale), as widgets use it.
-  const Transform2D& World2D() const;
+  const Transform2D& World2D() const { return (kept_ & kWorld2D) ? world2D_ : ComputeWorld2D(); }
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& world);
   /// World rotation about the screen axis (z), degrees.
@@ -142,6 +142,7 @@ class GameObject final : public Object {
   void SetLocal(glm::vec3& field, const glm::vec3& value);
   /// Forgets the world values kept for this object and its subtree.
   void InvalidateWorld();
+  const Transform2D& ComputeWorld2D() const;
   const glm::mat4& WorldMatrix() const;
   const glm::mat4& WorldInverse() const;
 

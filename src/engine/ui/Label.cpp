@@ -280,7 +280,7 @@ void Label::Fill(DrawList& out, const DrawState& state) {
   if (base.a <= 0.f || pieces_.empty()) return;
   TextMetrics& metrics = GetEngine().GetBackend().Text();
   const float lineHeight = metrics.LineHeight(printedFontSize_);
-  const Transform2D t = WorldTransform(state);
+  const Transform2D& t = GetGameObject().World2D();
   const glm::vec2 size = Size();
   const glm::vec2 center = LocalCenter();
   const float left = center.x - size.x * 0.5f;

@@ -15,7 +15,7 @@ void Sprite::Fill(DrawList& out, const DrawState& state) {
   const glm::vec4 tint = FinalColor(state);
   if (tint.a <= 0.f) return;
   if (fillMode_ != FillMode::None && fillAmount_ <= 0.f) return;
-  const Transform2D t = WorldTransform(state);
+  const Transform2D& t = GetGameObject().World2D();
   DrawQuad& q = out.AddQuad();
   q.sprite = sprite_;
   q.center = t.Apply(LocalCenter());

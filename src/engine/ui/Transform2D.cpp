@@ -24,17 +24,6 @@ Transform2D Transform2D::Compose(const Transform2D& parent, const GameObject& ob
   return t;
 }
 
-glm::vec2 Transform2D::Apply(glm::vec2 local) const {
-  const glm::vec2 s = local * scale;
-  return position + glm::vec2(s.x * cosR - s.y * sinR, s.x * sinR + s.y * cosR);
-}
-
-glm::vec2 Transform2D::Inverse(glm::vec2 world) const {
-  const glm::vec2 d = world - position;
-  const glm::vec2 r(d.x * cosR + d.y * sinR, -d.x * sinR + d.y * cosR);
-  return {scale.x != 0.f ? r.x / scale.x : 0.f, scale.y != 0.f ? r.y / scale.y : 0.f};
-}
-
 Rect Rect::Intersect(const Rect& o) const {
   Rect r{glm::max(min, o.min), glm::min(max, o.max)};
   r.max = glm::max(r.max, r.min);

@@ -20,9 +20,16 @@ struct Transform2D {
   /// The child's world transform from its parent's.
   static Transform2D Compose(const Transform2D& parent, const GameObject& child);
 
-  glm::vec2 Apply(glm::vec2 local) const;
+  glm::vec2 Apply(glm::vec2 local) const {
+    const glm::vec2 s = local * scale;
+    return position + glm::vec2(s.x * cosR - s.y * sinR, s.x * sinR + s.y * cosR);
+  }
   /// World point to local; a zero scale maps everything to the origin.
-  glm::vec2 Inverse(glm::vec2 world) const;
+  glm::vec2 Inverse(glm::vec2 world) const {
+    const glm::vec2 d = world - position;
+    const glm::vec2 r(d.x * cosR + d.y * sinR, -d.x * sinR + d.y * cosR);
+    return {scale.x != 0.f ? r.x / scale.x : 0.f, scale.y != 0.f ? r.y / scale.y : 0.f};
+  }
 };
 
 /// Axis-aligned rectangle in world units.

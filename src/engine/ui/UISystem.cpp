@@ -76,7 +76,7 @@ static void AddOnce(std::vector<T*>& list, T& item) {
 }
 
 void UISystem::Register(Drawable& d) {
-  AddOnce(drawables_, d);
+  if (!d.registered_) drawables_.push_back(&d);
   d.registered_ = true;
 }
 void UISystem::Unregister(Drawable& d) {
@@ -89,7 +89,7 @@ void UISystem::Unregister(Panel& p) {
   std::erase_if(panelByObject_, [&p](const auto& e) { return e.second == &p; });
 }
 void UISystem::Register(Collider& c) {
-  AddOnce(colliders_, c);
+  if (!c.registered_) colliders_.push_back(&c);
   c.registered_ = true;
 }
 void UISystem::Unregister(Collider& c) {

@@ -289,6 +289,7 @@ void WebPass(bool atLeastOneStep) {
     emscripten_cancel_main_loop();
     run->Finish();
     run.reset();
+    emscripten_run_script("if (Module.onGameQuit) Module.onGameQuit()");  // the page says so
   }
 }
 }  // namespace

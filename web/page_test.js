@@ -145,6 +145,17 @@ async function main() {
           'the reload started a new game');
     console.log(`page: after a reload coin ${after.coin}, TopCombo ${after.statistics.TopCombo}: the save was kept`);
 
+    // The back gesture is the game's back key (its quit question), not a way off the page.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+      Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.goBack();
+    await sleep(1500);
+    check(await page.evaluate(() => typeof Module === 'object' && Module.calledRun === true), 'the back gesture left the page');
+    await page.screenshot({ path: path.join(shots, 'web_phone_back.png') });
+
     for (const lang of ['Japanese', 'Arabic']) {
       const other = await browser.newPage();
       await other.setViewport(phone);

@@ -12,7 +12,7 @@ set(web_lib ${RUSKET_WEB_PREFIX}/lib)
 # std::vector, so a constinit over one is ordinary (early, single-threaded) static initialisation.
 add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine
                     -Wno-invalid-constexpr -Dconstinit=
-                    -Wno-unused-private-field)  # clang only; the native build is gcc
+                    -Wno-error)  # the native build is the gate for warnings
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/shim)
 add_link_options(-fwasm-exceptions -mtail-call)
 

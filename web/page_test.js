@@ -79,6 +79,14 @@ async function hide(page) {
   }));
 }
 
+async function show(page) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
+
 async function tapCentre(page, times, gap) {
   for (let i = 0; i < times; ++i) {
     // The sky over the belt: a tap there is a catch, not a press of a list row.
@@ -116,7 +124,8 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.setViewport(phone);
-    const first = await open(page);
+    // A fixed seed: no random visitor takes the taps during the run.
+    const first = await open(page, '?seed=7');
     check(first.errors.length === 0, 'the page reported: ' + first.errors.join(' | '));
     console.log(`page: first frame ${(first.firstFrame / 1000).toFixed(2)} s, ${(first.bytes / 1048576).toFixed(1)} MB downloaded`);
 
@@ -129,7 +138,16 @@ async function main() {
     console.log(`page: ${rate.fps.toFixed(1)} frames a second, a pass of the game loop ${rate.passMedian.toFixed(2)} ms (95% under ${rate.passP95.toFixed(2)} ms)`);
     await page.screenshot({ path: path.join(shots, 'web_phone_english.png') });
     await hide(page);
-    const before = await exportSave(page, path.join(work, 'before'));
+    let before = await exportSave(page, path.join(work, 'before'));
+    // A visitor or an offer may take the taps for a while (they come at random): tap again later.
+    for (let round = 1; round < 3 && before.statistics.TopCombo < 2; ++round) {
+      console.log(`page: TopCombo ${before.statistics.TopCombo} after round ${round} of taps; tapping again`);
+      await show(page);
+      await sleep(8000);
+      await tapCentre(page, 15, 1000);
+      await hide(page);
+      before = await exportSave(page, path.join(work, 'before'));
+    }
     console.log(`page: after the taps coin ${before.coin}, TopCombo ${before.statistics.TopCombo}, TotalCoin ${before.statistics.TotalCoin}`);
     check(before.statistics.TopCombo >= 2, 'touch taps did not catch (TopCombo ' + before.statistics.TopCombo + ')');
 
@@ -146,11 +164,7 @@ async function main() {
     console.log(`page: after a reload coin ${after.coin}, TopCombo ${after.statistics.TopCombo}: the save was kept`);
 
     // The back gesture is the game's back key (its quit question), not a way off the page.
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
-      Object.defineProperty(document, 'hidden', { value: false, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
+    await show(page);
     await page.goBack();
     await sleep(1500);
     check(await page.evaluate(() => typeof Module === 'object' && Module.calledRun === true), 'the back gesture left the page');

@@ -157,11 +157,19 @@ std::vector<ScriptRun> SplitRuns(std::string_view utf8) {
     return before > 0 && after < text.size() && leftToRight[before - 1] && leftToRight[after];
   };
 
+  // A separator between two digits is part of the number ("1,000", "2.5", "10:30"): it must not
+  // split the number into pieces that a right-to-left line would swap.
+  const auto insideNumber = [&](std::size_t i) {
+    const char32_t c = text[i];
+    const bool separator = c == U',' || c == U'.' || c == U':' || c == U'/' || c == 0x00A0;
+    return separator && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
+  };
+
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i];
     if (IsNeutral(c) && !pieces.empty()) {
-      const bool joins = !rtlLine || pieces.back().rtl || neutralIsLeftToRight(i);
+      const bool joins = !rtlLine || pieces.back().rtl || neutralIsLeftToRight(i) || insideNumber(i);
       if (joins) {
         pieces.back().text.push_back(c);
       } else {

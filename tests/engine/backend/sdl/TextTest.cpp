@@ -40,6 +40,10 @@ TEST(ScriptTest, SplitsRunsByFamilyInVisualOrder) {
         {FontFamily::Arabic, " )"},
         {FontFamily::Sans, "25"}}},
       {"المستوى Lv.12", {{FontFamily::Sans, "Lv.12"}, {FontFamily::Arabic, "المستوى "}}},
+      // Separators inside a number keep it whole, so its digits are not swapped around them.
+      {"امتلك 1,000 عملة.",
+       {{FontFamily::Arabic, " عملة."}, {FontFamily::Sans, "1,000"}, {FontFamily::Arabic, "امتلك "}}},
+      {"2.5 ث", {{FontFamily::Arabic, " ث"}, {FontFamily::Sans, "2.5"}}},
       {"", {}},
   };
   for (const Case& c : cases) {

@@ -132,7 +132,14 @@ void UISystem::LetGo(Collider& c) {
 
 // ---------------------------------------------------------------- panels
 
+namespace {
+std::size_t Slot1024(const void* p) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) * 0x9E3779B97F4A7C15ull) >> 54);
+}
+}  // namespace
+
 Panel* UISystem::OwnPanel(const GameObject& object) const {
+  if (!panelObjects_[Slot1024(&object)]) return nullptr;
   auto it =
       std::lower_bound(panelByObject_.begin(), panelByObject_.end(), &object,
                        [](const auto& e, const GameObject* key) { return std::less<>{}(e.first, key); });
@@ -148,8 +155,7 @@ Panel* UISystem::PanelOf(const GameObject& object) const {
 
 Panel* UISystem::FramePanelOf(const GameObject& object) {
   if (panelByObject_.empty()) return nullptr;
-  const auto bits = reinterpret_cast<std::uintptr_t>(&object);
-  PanelMemo& memo = panelMemo_[(bits * 0x9E3779B97F4A7C15ull) >> 54];  // Fibonacci hashing into 1024 slots
+  PanelMemo& memo = panelMemo_[Slot1024(&object)];
   if (memo.object == &object && memo.frame == frame_) return memo.panel;
   Panel* panel = OwnPanel(object);
   if (!panel && object.Parent()) panel = FramePanelOf(*object.Parent());
@@ -168,6 +174,8 @@ void UISystem::ResolvePanels() {
   panelByObject_.erase(std::unique(panelByObject_.begin(), panelByObject_.end(),
                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
                        panelByObject_.end());
+  panelObjects_.reset();
+  for (const auto& entry : panelByObject_) panelObjects_.set(Slot1024(entry.first));
   for (Panel* p : panels_) ResolvePanel(*p);
 }
 

@@ -12,6 +12,7 @@
 // Reach it with UISystem::Of(engine); it is made on first use and lives as long as the engine.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -163,6 +164,7 @@ class UISystem final : public FrameSystem {
     Panel* panel = nullptr;
   };
   std::array<PanelMemo, 1024> panelMemo_{};
+  std::bitset<1024> panelObjects_;  // hashed objects that hold a panel: most objects are ruled out at once
   std::vector<Drawable*> scratchDrawables_;
   SpriteSizes sprites_;
   Weak<Tooltip> tooltip_;

@@ -19,6 +19,26 @@ std::size_t CodePointLength(unsigned char lead) {
   return 1;
 }
 
+// Marks drawn on the character before them (Thai vowels and tones, Arabic vowels, Latin accents,
+// kana voicing, joiners and variation selectors): a line never starts with one.
+bool IsCombiningMark(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) ||
+         (c >= 0x0E47 && c <= 0x0E4E) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 ||
+         (c >= 0x3099 && c <= 0x309A) || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+// The end of the character at `at` with the marks that sit on it.
+std::size_t ClusterEnd(std::string_view s, std::size_t at) {
+  std::size_t end = at + CodePointLength(static_cast<unsigned char>(s[at]));
+  while (end < s.size()) {
+    const std::size_t length = CodePointLength(static_cast<unsigned char>(s[end]));
+    const std::u32string c = DecodeUtf8(s.substr(end, length));
+    if (c.empty() || !IsCombiningMark(c[0])) break;
+    end += length;
+  }
+  return std::min(end, s.size());
+}
+
 // Chinese and Japanese are written without spaces and may break before any of their characters,
 // so such a token fills the rest of a line instead of moving whole to the next.
 bool BreaksBefore(std::string_view token) {
@@ -242,7 +262,7 @@ void Label::Wrap(float fontSize, float wrapWidth) {
           std::size_t cut = start;
           float taken = 0.f;
           while (cut < token.size()) {
-            const std::size_t next = cut + CodePointLength(static_cast<unsigned char>(token[cut]));
+            const std::size_t next = ClusterEnd(token, cut);
             const float w = metrics.LineWidth(token.substr(start, next - start), fontSize);
             if (x + w > wrapWidth && cut > start) break;
             cut = std::min(next, token.size());

@@ -92,6 +92,8 @@ TEST_F(LabelTest, TextWithoutSpacesFillsTheLineItGoesOnFrom) {
       {"abcdefgh 日本語", {"abcdefgh 日", "本語"}},
       {"abcdefghi 日本語", {"abcdefghi", "日本語"}},  // the line is full to its edge
       {"[ff0000]24[-]abcdefghi", {"24", "abcdefghi"}},
+      // Thai breaks between letters, never before the vowel or tone mark drawn on one.
+      {"กกิกิกิกิกิ", {"กกิกิกิกิ", "กิ"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -158,6 +158,7 @@ void Engine::DestroyNow(GameObject& object) {
   for (auto& c : object.components_) {
     std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
     std::replace(updating_.begin(), updating_.end(), c.get(), static_cast<Component*>(nullptr));
+    holes_ = true;
   }
   prune_ = true;
 }
@@ -179,8 +180,11 @@ void Engine::FlushDestroyed() {
   }
   if (!prune_) return;  // a frame without a destruction leaves the lists as they are
   prune_ = false;
-  std::erase(components_, nullptr);
-  std::erase(updating_, nullptr);
+  if (holes_) {
+    std::erase(components_, nullptr);
+    std::erase(updating_, nullptr);
+    holes_ = false;
+  }
 }
 
 void Engine::RunUpdates() {
@@ -198,6 +202,7 @@ void Engine::RunUpdates() {
       if (!updating_[i] || !c->IsActiveAndEnabled()) continue;
       if (!c->updates_) {
         updating_[i] = nullptr;  // started, with nothing to do a frame
+        holes_ = true;
         prune_ = true;
         continue;
       }

@@ -175,6 +175,7 @@ class Engine {
   // The update pass: components_ less those started that have no Update of their own, so an idle
   // scene's many sprites and labels cost nothing a frame.
   std::vector<Component*> updating_;
+  bool holes_ = false;  // some entry of components_ or updating_ was cleared since the last sweep
   bool prune_ = false;  // either list holds a null to erase
   std::vector<GameObject*> destroyQueue_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

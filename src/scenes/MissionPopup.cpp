@@ -84,23 +84,12 @@ PopupAchievement& BuildPopupAchievement(rk::GameObject& parent, int depth) {
   widgets::AddLabel(root, "lb_title", {0.f, 520.f}, {400.f, 64.f}, 38.f, "UI_Mission_Title", 3);
   rk::Button& close = widgets::AddButton(root, "btn_close", {290.f, 520.f}, {68.f, 72.f}, "btn_close", {}, 3);
 
-  rk::GameObject& scroll = root.AddChild("scroll");
-  scroll.SetLocalPosition({0.f, -20.f, 0.f});
-  rk::Panel& clip = scroll.AddComponent<rk::Panel>();
-  clip.SetDepth(depth + 1);
-  clip.SetClip(kView);
-  rk::GameObject& content = scroll.AddChild("grid");
-  content.SetLocalPosition({0.f, kView.y / 2.f - kRow.y / 2.f, 0.f});
-  rk::Grid& grid = content.AddComponent<rk::Grid>();
-  grid.SetCell(kRow);
-  grid.SetArrangement(rk::Grid::Arrangement::Vertical);
-  rk::ScrollView& view = scroll.AddComponent<rk::ScrollView>();
-  view.SetContent(&content);
+  const widgets::ScrollList list = widgets::AddScrollList(root, {0.f, -20.f}, kView, kRow, depth + 1);
 
   return root.AddComponent<PopupAchievement>([&](PopupAchievement& popup) {
     popup.btn_close = &close;
-    popup.grid = &grid;
-    popup.scrollView = &view;
+    popup.grid = &list.grid;
+    popup.scrollView = &list.view;
     popup.rowTemplate = rk::Prefab{"mission", &BuildRow};
   });
 }

@@ -150,21 +150,11 @@ PopupStatistics& BuildPopupStatistics(rk::GameObject& parent, int depth) {
       Frame(parent, "PopupStatistics", depth, {660.f, 1120.f}, "UI_Statistics_Title", &close);
   constexpr glm::vec2 kView{600.f, 940.f};
   constexpr glm::vec2 kRow{600.f, 70.f};
-  rk::GameObject& scroll = PlaceLocal(root, "scroll", 0.f, -40.f);
-  rk::Panel& clip = scroll.AddComponent<rk::Panel>();
-  clip.SetDepth(depth + 1);
-  clip.SetClip(kView);
-  rk::GameObject& content = scroll.AddChild("grid");
-  content.SetLocalPosition({0.f, kView.y / 2.f - kRow.y / 2.f, 0.f});
-  rk::Grid& grid = content.AddComponent<rk::Grid>();
-  grid.SetCell(kRow);
-  grid.SetArrangement(rk::Grid::Arrangement::Vertical);
-  rk::ScrollView& view = scroll.AddComponent<rk::ScrollView>();
-  view.SetContent(&content);
+  const widgets::ScrollList list = widgets::AddScrollList(root, {0.f, -40.f}, kView, kRow, depth + 1);
   return root.AddComponent<PopupStatistics>([&](PopupStatistics& p) {
     p.btn_close = close;
-    p.grid = &grid;
-    p.scrollView = &view;
+    p.grid = &list.grid;
+    p.scrollView = &list.view;
     p.rowTemplate = rk::Prefab{"statistic", &BuildStatisticRow};
   });
 }

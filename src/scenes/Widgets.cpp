@@ -7,7 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 
 namespace rusket::widgets {
@@ -108,6 +111,20 @@ rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, gl
     AddLabel(o, "lb_text", {0.f, lift}, size - glm::vec2{16.f, 2.f + 2.f * lift}, 28.f, key, depth + 1);
   }
   return o.AddComponent<rk::Button>();
+}
+
+ScrollList AddScrollList(rk::GameObject& parent, glm::vec2 at, glm::vec2 view, glm::vec2 row, int depth) {
+  rk::GameObject& scroll = PlaceLocal(parent, "scroll", at.x, at.y);
+  rk::Panel& clip = scroll.AddComponent<rk::Panel>();
+  clip.SetDepth(depth);
+  clip.SetClip(view);
+  rk::GameObject& content = PlaceLocal(scroll, "grid", 0.f, view.y / 2.f - row.y / 2.f);
+  rk::Grid& grid = content.AddComponent<rk::Grid>();
+  grid.SetCell(row);
+  grid.SetArrangement(rk::Grid::Arrangement::Vertical);
+  rk::ScrollView& scrollView = scroll.AddComponent<rk::ScrollView>();
+  scrollView.SetContent(&content);
+  return {grid, scrollView};
 }
 
 }  // namespace rusket::widgets

@@ -12,7 +12,9 @@
 namespace rk {
 class Button;
 class GameObject;
+class Grid;
 class Label;
+class ScrollView;
 class Sprite;
 }  // namespace rk
 
@@ -52,5 +54,13 @@ float ButtonFaceLift(float height);
 /// on the button's face.
 rk::Button& AddButton(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
                       const char* sprite, std::string_view key, int depth);
+
+/// A scrolling list child "scroll" at local `at`: a panel clipped to `view` at `depth` holding
+/// the vertical grid "grid" of `row`-sized cells, its first row at the top of the view.
+struct ScrollList {
+  rk::Grid& grid;
+  rk::ScrollView& view;
+};
+ScrollList AddScrollList(rk::GameObject& parent, glm::vec2 at, glm::vec2 view, glm::vec2 row, int depth);
 
 }  // namespace rusket::widgets

@@ -50,6 +50,14 @@ void CharController::Start() {
     c->GetGameObject().GetComponentsInChildren<rk::Widget>(widgets_, true);
     for (rk::Widget* w : widgets_) w->SetDepth(w->Depth() + lift);
   }
+  // Bubbles stand close together: each waits for room among the others.
+  for (const auto& c : allyList) {
+    if (!c || !c->talkBox) continue;
+    std::vector<rk::Weak<TalkBox>>& neighbours = c->talkBox->neighbours;
+    neighbours.clear();
+    for (const auto& other : allyList)
+      if (other && other.Get() != c.Get() && other->talkBox) neighbours.emplace_back(other->talkBox.Get());
+  }
 
   hero_.ID = 0;
   hero_.level = 1;

@@ -39,6 +39,7 @@ void TalkBox::SetID(int id) {
 void TalkBox::Play(std::string_view key) {
   isPlay = true;
   coolTime = kShowTime;
+  waited_ = 0;
   Show(key);
 }
 
@@ -64,15 +65,44 @@ void TalkBox::Show(std::string_view key) {
   const glm::vec2 size = lb_talk->Size() + glm::vec2{kPadding, kPadding * 0.7f};
   if (rk::Sprite* picture = bubble.Get()) picture->SetSize(size);
   // Keep the whole bubble on screen above a character near an edge.
-  const float half = rk::Camera::kDesignWidth / 2.f - size.x / 2.f;
+  const float half = std::max(0.f, rk::Camera::kDesignWidth / 2.f - size.x / 2.f - kGap);
   const float x = GetGameObject().Position().x;
   const glm::vec3 at = talkBox->LocalPosition();
   talkBox->SetLocalPosition({std::clamp(x, -half, half) - x, at.y, at.z});
+  TryShow();
+}
+
+rk::Rect TalkBox::Area() const {
+  if (const rk::Sprite* picture = bubble.Get()) return picture->WorldRect();
+  return lb_talk->WorldRect();
+}
+
+bool TalkBox::Showing() const { return isPlay && !waiting_ && talkBox->ActiveInHierarchy(); }
+
+bool TalkBox::Crowded() const {
+  const rk::Rect mine = Area();
+  for (const rk::Weak<TalkBox>& neighbour : neighbours) {
+    const TalkBox* other = neighbour.Get();
+    if (other == nullptr || other == this || !other->Showing()) continue;
+    const rk::Rect theirs = other->Area();
+    if (mine.min.x < theirs.max.x + kGap && theirs.min.x < mine.max.x + kGap &&
+        mine.min.y < theirs.max.y + kGap && theirs.min.y < mine.max.y + kGap)
+      return true;
+  }
+  return false;
+}
+
+void TalkBox::TryShow() {
+  waiting_ = Crowded();
+  talkBox->SetActive(!waiting_);
+  // A line's five seconds start when it can be read.
+  if (!waiting_) coolTime = kShowTime;
 }
 
 void TalkBox::Stop() {
   coolTime = kShowTime;
   isPlay = false;
+  waiting_ = false;
   lb_talk->SetMaxWidth(0.f);
   lb_talk->SetOverflow(rk::Label::Overflow::ResizeFreely);
   talkBox->SetActive(false);
@@ -80,6 +110,14 @@ void TalkBox::Stop() {
 
 void TalkBox::Update() {
   if (!isPlay) return;
+  if (waiting_) {
+    waited_ += rk::Time::Delta();
+    if (waited_ >= kMaxWait)
+      Stop();
+    else
+      TryShow();
+    return;
+  }
   coolTime -= rk::Time::Delta();
   if (coolTime <= 0) Stop();
 }

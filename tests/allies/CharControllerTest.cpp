@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "AllyFixture.h"
 #include "allies/CharAlly.h"
 #include "allies/CharController.h"
 #include "allies/TalkBox.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Transform2D.h"
 #include "keys/CharControllerKeys.h"
 #include "keys/GameCoinKeys.h"
 #include "keys/GameManagerKeys.h"
@@ -148,6 +153,35 @@ TEST_F(CharControllerTest, APayoutShowsItsCoinOnlyWhileTheStageIsShown) {
     EventManager::Broadcast(CharController::EVENT::GET_COIN, 1);
     EXPECT_EQ(flying, c.coins) << rk::EnumName(c.menu);
   }
+}
+
+TEST_F(CharControllerTest, BubblesOfAlliesSpeakingAtOnceNeverOverlapAndStayOnScreen) {
+  // Every ill ally says so when the scene loads: eight lines at once, shoulder to shoulder.
+  const auto ill = [](Ally& a) {
+    AtLevel(3)(a);
+    a.isPoison = true;
+    a.poisonTime = 1000;
+  };
+  Start(0, 0, {{1, ill}, {2, ill}, {3, ill}, {4, ill}, {5, ill}, {6, ill}, {7, ill}, {8, ill}});
+  Chars().coolTimeTalk = 1.f;  // a random line joins in
+  std::set<int> spoke;
+  for (int frame = 0; frame < 25 * 60; ++frame) {
+    std::vector<std::pair<int, rk::Rect>> up;
+    for (int id = 0; id < 9; ++id) {
+      const rusket::TalkBox& box = *Char(id).talkBox;
+      if (!box.Showing()) continue;
+      const rk::Rect r = box.bubble->WorldRect();
+      EXPECT_GE(r.min.x, -360.f) << id;
+      EXPECT_LE(r.max.x, 360.f) << id;
+      for (const auto& [other, o] : up)
+        ASSERT_FALSE(r.min.x < o.max.x && o.min.x < r.max.x && r.min.y < o.max.y && o.min.y < r.max.y)
+            << "ally " << id << " over ally " << other << " at frame " << frame;
+      up.emplace_back(id, r);
+      spoke.insert(id);
+    }
+    Step();
+  }
+  EXPECT_GE(spoke.size(), 4u) << "lines wait their turn rather than all being dropped";
 }
 
 }  // namespace

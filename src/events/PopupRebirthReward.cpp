@@ -48,7 +48,10 @@ void PopupRebirthReward::ClickClose() {
     EventManager::Broadcast(GameCoinKeys::EVENT::ADD, reward_coin);
     user.Save(true);
   }
+  // Locked against the back key and other popups' openings; its own button is the way out.
+  isLock = false;
   ClosePopup();
+  isLock = true;
 }
 
 }  // namespace rusket

@@ -155,6 +155,8 @@ TEST_F(RebirthTest, ARebirthResetsTheRunKeepsTheCollectionsAndPaysTheRewardOnceI
   EXPECT_EQ(reward->reward_coin, 20000);
 
   Click("//PopupRebirthReward/btn_close");
+  EXPECT_FALSE(reward->isActive()) << "its button closes it";
+  EXPECT_TRUE(reward->isLock) << "and it stays locked against the back key";
   const nlohmann::json paid = StoredDocument();
   EXPECT_EQ(paid["rebirthPoint"], 0);
   EXPECT_EQ(paid["contract"], kContracts + points);
@@ -176,6 +178,7 @@ TEST_F(RebirthTest, AGameQuitBeforeTheRewardIsCollectedShowsTheSameRewardAtTheNe
   EXPECT_EQ(Reward()->reward_contract, points);
   EXPECT_EQ(Text("//PopupRebirthReward/goContract/lb_contract_count"), std::to_string(points));
   Click("//PopupRebirthReward/btn_close");
+  EXPECT_FALSE(Reward()->isActive());
   EXPECT_EQ(user.contract, kContracts + points);
   EXPECT_EQ(user.ruby, kRubies + 3);
 }

@@ -77,7 +77,7 @@ void BuildDetails(rk::GameObject& row, ListItemAlly& item) {
   constexpr float x = -224.f;
   rk::GameObject& detail = widgets::PlaceLocal(row, "goDetail", x, 0.f);
   item.lb_coinPower =
-      &widgets::AddLeftText(detail, "lb_coinPower", {0.f, -2.f}, {300.f, 30.f}, 24.f, kSoft, 1);
+      &widgets::AddStartText(detail, "lb_coinPower", {0.f, -2.f}, {300.f, 30.f}, 24.f, kSoft, 1);
   rk::GameObject& bar = widgets::PlaceLocal(detail, "slider", 140.f, -38.f);
   widgets::AddPicture(bar, "bg", {0.f, 0.f}, "gauge_bg", {280.f, 24.f}, 1);
   rk::Sprite& fill = widgets::AddPicture(bar, "fg", {0.f, 0.f}, "gauge_payout", {276.f, 20.f}, 2);
@@ -95,18 +95,18 @@ void BuildDetails(rk::GameObject& row, ListItemAlly& item) {
                         int lines = 2) -> rk::GameObject& {
     rk::GameObject& g = widgets::PlaceLocal(row, name, x, 0.f);
     const float extra = 30.f * static_cast<float>(lines - 1);
-    widgets::AddLeftText(g, "lb_text", {0.f, -4.f - extra / 2.f}, {300.f, 30.f + extra}, 24.f, color, 1, key);
+    widgets::AddStartText(g, "lb_text", {0.f, -4.f - extra / 2.f}, {300.f, 30.f + extra}, 24.f, color, 1, key);
     return g;
   };
   item.goDetail_HireNeed = &note("goDetail_HireNeed", "Game_AllyHireNeed", kSoft);
   rk::GameObject& ill = note("goDetail_Poison", "UI_Ally_Sick", kIll, 1);
   item.lb_poisonTime =
-      &widgets::AddLeftText(ill, "lb_poisonTime", {0.f, -38.f}, {200.f, 28.f}, 24.f, kIll, 1);
+      &widgets::AddStartText(ill, "lb_poisonTime", {0.f, -38.f}, {300.f, 28.f}, 24.f, kIll, 1);
   item.goDetail_Poison = &ill;
   item.goDetail_Space = &note("goDetail_Space", "UI_Ally_Away", kAway);
   item.goDetail_Sleep = &note("goDetail_Sleep", "UI_Ally_Sleep", kAway);
   rk::GameObject& lock = widgets::PlaceLocal(row, "goDetail_Lock", x, -18.f);
-  item.lb_lockText = &widgets::AddLeftText(lock, "lb_lockText", {0.f, 0.f}, {300.f, 60.f}, 22.f, kSoft, 1);
+  item.lb_lockText = &widgets::AddStartText(lock, "lb_lockText", {0.f, 0.f}, {300.f, 60.f}, 22.f, kSoft, 1);
   item.goDetail_Lock = &lock;
 }
 
@@ -118,7 +118,7 @@ void BuildRow(rk::GameObject& row) {
     item.bg = &bg;
     item.icon = &widgets::AddPicture(row, "icon", {-286.f, 14.f}, "pic_staff001", {80.f, 84.f}, 1);
     item.lb_level = &widgets::AddText(row, "lb_level", {-286.f, -42.f}, {100.f, 24.f}, 20.f, kInk, 2);
-    item.lb_name = &widgets::AddLeftText(row, "lb_name", {-224.f, 38.f}, {300.f, 36.f}, 30.f, kInk, 1);
+    item.lb_name = &widgets::AddStartText(row, "lb_name", {-224.f, 38.f}, {300.f, 36.f}, 30.f, kInk, 1);
     item.lb_name->SetPivot({0.f, 0.5f});
     BuildDetails(row, item);
     BuildButton(row, item);

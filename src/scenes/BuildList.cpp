@@ -35,7 +35,8 @@ rk::Button& PriceButton(rk::GameObject& row, const char* name, const char* face,
   rk::Button& button = b.AddComponent<rk::Button>();
   widgets::AddText(b, "lb_text", {0.f, 18.f}, {kButton.x - 24.f, 34.f}, 30.f, kWhite, 4, caption);
   costIcon = &widgets::AddPicture(b, "spr_cost", {-36.f, -24.f}, "icon_contract", {30.f, 30.f}, 4);
-  cost = &widgets::AddLeftText(b, "lb_cost", {-16.f, -24.f}, {100.f, 30.f}, 26.f, kWhite, 4);
+  cost = &widgets::AddStartText(b, "lb_cost", {-16.f, -24.f}, {100.f, 30.f}, 26.f, kWhite, 4);
+  cost->SetAlignment(rk::Label::Alignment::Left);  // stays beside its icon
   return button;
 }
 
@@ -44,12 +45,13 @@ void BuildRow(rk::GameObject& row) {
   bg.SetSpriteName("img_list_bg01");
   bg.SetSize(kListRow - glm::vec2{10.f, 12.f});
   rk::Sprite& icon = widgets::AddPicture(row, "icon", {-286.f, 0.f}, "icon_build01", {96.f, 100.f}, 1);
-  rk::Label& name = widgets::AddLeftText(row, "lb_name", {-224.f, 38.f}, {350.f, 36.f}, 30.f, kInk, 1);
-  rk::Label& detail = widgets::AddLeftText(row, "lb_detail", {-224.f, 0.f}, {350.f, 30.f}, 22.f, kSoft, 1);
+  rk::Label& name = widgets::AddStartText(row, "lb_name", {-224.f, 38.f}, {350.f, 36.f}, 30.f, kInk, 1);
+  rk::Label& detail = widgets::AddStartText(row, "lb_detail", {-224.f, 0.f}, {350.f, 30.f}, 22.f, kSoft, 1);
   rk::GameObject& coin = widgets::PlaceLocal(row, "goCoin", -224.f, -38.f);
   widgets::AddPicture(coin, "icon_coin", {14.f, 0.f}, "icon_coin_s", {28.f, 30.f}, 1);
   rk::Label& coinPower =
-      widgets::AddLeftText(coin, "lb_coinPower", {34.f, 0.f}, {316.f, 28.f}, 22.f, kGold, 1);
+      widgets::AddStartText(coin, "lb_coinPower", {34.f, 0.f}, {316.f, 28.f}, 22.f, kGold, 1);
+  coinPower.SetAlignment(rk::Label::Alignment::Left);  // stays beside its icon
 
   rk::GameObject& buy = widgets::PlaceLocal(row, "goBuy", 0.f, 0.f);
   rk::Sprite* buyIcon = nullptr;

@@ -26,9 +26,9 @@ ListRowParts BuildListRow(rk::GameObject& row, const char* icon, const char* fac
   p.icon = &AddPicture(row, "icon", {-286.f, 0.f}, icon, {}, 1);
   p.mark = &AddPicture(row, "icon_select", {-250.f, 36.f}, "icon_check", {40.f, 40.f}, 2).GetGameObject();
   p.name = &AddText(row, "lb_name", {-60.f, 36.f}, {340.f, 36.f}, 30.f, kInk, 1);
-  p.name->SetAlignment(rk::Label::Alignment::Left);
+  p.name->SetAlignment(rk::Label::Alignment::Start);
   p.detail = &AddText(row, "lb_detail", {-60.f, -16.f}, {340.f, 64.f}, 22.f, kInk, 1);
-  p.detail->SetAlignment(rk::Label::Alignment::Left);
+  p.detail->SetAlignment(rk::Label::Alignment::Start);
 
   p.button = &AddButton(row, "btn_action", {232.f, 0.f}, kButton, face, {}, 2);
   rk::GameObject& b = p.button->GetGameObject();

@@ -26,11 +26,11 @@ void BuildRow(rk::GameObject& row) {
   bg.SetSpriteName("panel_light");
   bg.SetSize(kRow - glm::vec2{0.f, 8.f});
   rk::Label& title = widgets::AddLabel(row, "lb_title", {-80.f, 26.f}, {400.f, 44.f}, 30.f, {}, 1);
-  title.SetAlignment(rk::Label::Alignment::Left);
+  title.SetAlignment(rk::Label::Alignment::Start);
   title.SetColor(kInk);
   rk::Label& description =
       widgets::AddLabel(row, "lb_description", {-80.f, -22.f}, {400.f, 40.f}, 24.f, {}, 1);
-  description.SetAlignment(rk::Label::Alignment::Left);
+  description.SetAlignment(rk::Label::Alignment::Start);
   description.SetColor({0.3f, 0.2f, 0.1f, 1.f});
 
   rk::GameObject& reward = row.AddChild("goReward");

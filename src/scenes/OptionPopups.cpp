@@ -64,10 +64,12 @@ rk::Toggle& Switch(rk::GameObject& root, const char* name, const char* labelName
 
 void BuildStatisticRow(rk::GameObject& row) {
   AddPicture(row, "spr_bg", {0.f, 0.f}, "panel_light", {580.f, 64.f}, 0);
-  rk::Label& name = AddText(row, "lb_name", {-135.f, 0.f}, {290.f, 44.f}, 26.f, kBrown, 1);
-  name.SetAlignment(rk::Label::Alignment::Left);
-  rk::Label& value = AddText(row, "lb_value", {145.f, 0.f}, {250.f, 44.f}, 26.f, kMuted, 1);
-  value.SetAlignment(rk::Label::Alignment::Right);
+  // Name and value share the row's width from its two ends, so a right-to-left language puts the
+  // name on the right and the value on the left.
+  rk::Label& name = AddText(row, "lb_name", {0.f, 0.f}, {550.f, 44.f}, 26.f, kBrown, 1);
+  name.SetAlignment(rk::Label::Alignment::Start);
+  rk::Label& value = AddText(row, "lb_value", {0.f, 0.f}, {550.f, 44.f}, 26.f, kMuted, 1);
+  value.SetAlignment(rk::Label::Alignment::End);
   row.AddComponent<ListStatistics>([&](ListStatistics& item) {
     item.lb_name = &name;
     item.lb_value = &value;

@@ -155,10 +155,10 @@ StoreSheet::Parts BuildStoreSheet(rk::GameObject& root) {
   widgets::AddPicture(root, "spr_icon", {-230.f, kSheetY + 85.f}, "pic_shop_ruby", {110.f, 110.f}, 2);
   rk::Label& title =
       widgets::AddText(root, "lb_product", {60.f, kSheetY + 110.f}, {440.f, 56.f}, 40.f, kSheetInk, 2);
-  title.SetAlignment(rk::Label::Alignment::Left);
+  title.SetAlignment(rk::Label::Alignment::Start);
   rk::Label& price =
       widgets::AddText(root, "lb_price", {60.f, kSheetY + 55.f}, {440.f, 52.f}, 38.f, kSheetInk, 2);
-  price.SetAlignment(rk::Label::Alignment::Left);
+  price.SetAlignment(rk::Label::Alignment::Start);
   widgets::AddText(root, "lb_note", {0.f, kSheetY - 20.f}, {620.f, 40.f}, 24.f, kSheetSoft, 2,
                    "UI_StoreSheet_Note");
   rk::Button& cancel = widgets::AddButton(root, "btn_cancel", {-160.f, kSheetY - 130.f}, {280.f, 96.f},

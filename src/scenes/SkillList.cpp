@@ -83,8 +83,8 @@ void BuildRow(rk::GameObject& row) {
     item.bg = &widgets::AddSprite(row, "img_list_bg01", 0, kListRow - glm::vec2{10.f, 12.f});
     item.icon = &widgets::AddPicture(row, "icon", {-286.f, 14.f}, "pic_hero", {80.f, 84.f}, 1);
     item.lb_level = &widgets::AddText(row, "lb_level", {-286.f, -42.f}, {100.f, 24.f}, 20.f, kInk, 2);
-    item.lb_name = &widgets::AddLeftText(row, "lb_name", {-224.f, 38.f}, {220.f, 36.f}, 30.f, kInk, 1);
-    item.lb_detail = &widgets::AddLeftText(row, "lb_detail", {-224.f, -14.f}, {232.f, 76.f}, 20.f, kWhite, 1);
+    item.lb_name = &widgets::AddStartText(row, "lb_name", {-224.f, 38.f}, {220.f, 36.f}, 30.f, kInk, 1);
+    item.lb_detail = &widgets::AddStartText(row, "lb_detail", {-224.f, -14.f}, {232.f, 76.f}, 20.f, kWhite, 1);
     BuildUse(row, item);
     BuildLevelUp(row, item);
   });

@@ -20,7 +20,7 @@ constexpr glm::vec4 kInk{0.31f, 0.18f, 0.09f, 1.f};
 constexpr glm::vec4 kDetail{0.71f, 0.46f, 0.17f, 1.f};
 constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec2 kButton{196.f, 100.f};
-constexpr auto kLeft = rk::Label::Alignment::Left;
+constexpr auto kStart = rk::Label::Alignment::Start;
 
 void BuildRow(rk::GameObject& row) {
   rk::Sprite& bg = row.AddComponent<rk::Sprite>();
@@ -29,11 +29,11 @@ void BuildRow(rk::GameObject& row) {
   rk::Sprite& icon = AddPicture(row, "icon", {-286.f, 0.f}, "pic_shop_ruby", {}, 1);
 
   rk::Label& name = AddText(row, "lb_name", {-60.f, 34.f}, {340.f, 40.f}, 30.f, kInk, 1);
-  name.SetAlignment(kLeft);
+  name.SetAlignment(kStart);
   rk::Label& detail = AddText(row, "lb_detail", {-60.f, -10.f}, {340.f, 40.f}, 22.f, kDetail, 1);
-  detail.SetAlignment(kLeft);
+  detail.SetAlignment(kStart);
   rk::Label& noAds = AddText(row, "lb_noAds", {-60.f, -40.f}, {340.f, 32.f}, 22.f, kWhite, 1);
-  noAds.SetAlignment(kLeft);
+  noAds.SetAlignment(kStart);
 
   // The grey face under the lit one: the lit face is the enabled look.
   rk::Button& buy = widgets::AddButton(row, "btn_buy", {232.f, 0.f}, kButton, "btn_grey", {}, 2);

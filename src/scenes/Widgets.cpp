@@ -85,10 +85,10 @@ rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::
   return l;
 }
 
-rk::Label& AddLeftText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+rk::Label& AddStartText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                        glm::vec4 color, int depth, std::string_view key) {
   rk::Label& l = AddText(parent, name, at, size, fontSize, color, depth, key);
-  l.SetAlignment(rk::Label::Alignment::Left);
+  l.SetAlignment(rk::Label::Alignment::Start);
   l.SetPivot({0.f, 0.5f});
   return l;
 }

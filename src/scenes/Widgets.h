@@ -45,8 +45,9 @@ rk::Sprite& AddPicture(rk::GameObject& parent, const char* name, glm::vec2 at, c
 /// The shrinking label child of AddLabel, in `color`.
 rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                    glm::vec4 color, int depth, std::string_view key = {});
-/// AddText left-aligned, its box starting at `at` (a row's name and detail lines).
-rk::Label& AddLeftText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+/// AddText aligned to the start of a line (the right edge in a right-to-left language), its box
+/// starting at `at` (a row's name and detail lines).
+rk::Label& AddStartText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                        glm::vec4 color, int depth, std::string_view key = {});
 /// How far above a button sprite's centre the middle of its face lies, for a button `height` tall.
 float ButtonFaceLift(float height);

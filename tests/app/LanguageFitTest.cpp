@@ -63,7 +63,7 @@ Box TextBox(const rk::Label& label) {
   const glm::vec2 scale{stored.x > 0.f ? size.x / stored.x : 1.f, stored.y > 0.f ? size.y / stored.y : 1.f};
   const glm::vec2 printed = label.PrintedSize() * scale;
   Box b;
-  switch (label.GetAlignment()) {
+  switch (label.ResolvedAlignment()) {
     case rk::Label::Alignment::Left:
       b.min.x = r.min.x;
       break;
@@ -71,6 +71,8 @@ Box TextBox(const rk::Label& label) {
       b.min.x = r.Center().x - printed.x * 0.5f;
       break;
     case rk::Label::Alignment::Right:
+    case rk::Label::Alignment::Start:  // resolved above: never seen here
+    case rk::Label::Alignment::End:
       b.min.x = r.max.x - printed.x;
       break;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/Csv.h"
+#include "engine/text/Script.h"
 
 namespace rk {
 
@@ -35,6 +36,7 @@ bool Localization::Merge(std::string_view csvText) {
   }
   if (language_.empty() && !languages_.empty()) SetLanguage(languages_.front());
   languageIndex_ = LanguageIndex(language_);
+  UpdateDirection();
   ++revision_;
   return true;
 }
@@ -44,6 +46,7 @@ void Localization::Clear() {
   texts_.clear();
   language_.clear();
   languageIndex_ = 0;
+  rightToLeft_ = false;
   ++revision_;
 }
 
@@ -76,7 +79,17 @@ std::string Localization::Get(std::string_view key, std::string_view language) c
 void Localization::SetLanguage(std::string_view language) {
   language_ = language;
   languageIndex_ = LanguageIndex(language_);
+  UpdateDirection();
   ++revision_;
+}
+
+// Decided by the texts rather than by a list of language names: a table can bring any language,
+// and a few texts that open with a Latin name or a colour mark do not outvote the rest.
+void Localization::UpdateDirection() {
+  long balance = 0;
+  for (const auto& [key, cells] : texts_)
+    if (languageIndex_ < cells.size()) balance += StrongDirection(cells[languageIndex_]);
+  rightToLeft_ = balance > 0;
 }
 
 std::vector<std::string> Localization::Keys() const {

@@ -34,6 +34,9 @@ class Localization {
 
   void SetLanguage(std::string_view language);
   const std::string& Language() const { return language_; }
+  /// True when the current language reads right to left: most of its texts whose first strong
+  /// character sets a direction set right to left. Layout reads it to put "start" on the right.
+  bool RightToLeft() const { return rightToLeft_; }
   const std::vector<std::string>& Languages() const { return languages_; }
   std::vector<std::string> Keys() const;
 
@@ -42,6 +45,7 @@ class Localization {
 
  private:
   std::size_t LanguageIndex(std::string_view language) const;
+  void UpdateDirection();
 
   std::vector<std::string> languages_;
   // Looked up by string_view without making a string.
@@ -53,6 +57,7 @@ class Localization {
       texts_;  // key -> one cell per language
   std::string language_;
   std::size_t languageIndex_ = 0;
+  bool rightToLeft_ = false;
   std::uint64_t revision_ = 0;
 };
 

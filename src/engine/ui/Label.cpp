@@ -113,6 +113,12 @@ void Label::SetSize(glm::vec2 size) {
   if (overflow_ != Overflow::ResizeFreely) dirty_ = true;
 }
 
+Label::Alignment Label::ResolvedAlignment() const {
+  if (alignment_ != Alignment::Start && alignment_ != Alignment::End) return alignment_;
+  const bool rightToLeft = Localization::Shared().RightToLeft();
+  return (alignment_ == Alignment::Start) != rightToLeft ? Alignment::Left : Alignment::Right;
+}
+
 std::size_t Label::LineCount() const {
   const_cast<Label*>(this)->Refresh();
   return lineWidths_.size();
@@ -305,12 +311,13 @@ void Label::Fill(DrawList& out, const DrawState& state) {
   const glm::vec2 center = LocalCenter();
   const float left = center.x - size.x * 0.5f;
   const float top = center.y + size.y * 0.5f - std::max(0.f, size.y - printedSize_.y) * 0.5f;
+  const Alignment alignment = ResolvedAlignment();
   for (const Piece& p : pieces_) {
     if (p.text.empty()) continue;
     const float lineWidth = lineWidths_[p.line];
     float start = left;
-    if (alignment_ == Alignment::Center) start += (size.x - lineWidth) * 0.5f;
-    if (alignment_ == Alignment::Right) start += size.x - lineWidth;
+    if (alignment == Alignment::Center) start += (size.x - lineWidth) * 0.5f;
+    if (alignment == Alignment::Right) start += size.x - lineWidth;
     const bool rtl = p.line < lineRtl_.size() && lineRtl_[p.line] > 0;
     const TextRun& run = runs_[p.run];
     DrawText& d = out.AddText();

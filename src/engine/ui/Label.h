@@ -8,6 +8,11 @@
 //                 SetMaxWidth, at that width, and the widget takes the longest line's width;
 //   Shrink        wraps at the widget's width and scales the text down until it fits the size.
 // A label bound to a localisation key (SetKey) shows that key's text and follows language changes.
+//
+// Alignment: Left, Center and Right hold in every language; Start is the side a line begins on in
+// the current language (left, or right in a right-to-left one) and End the other, so blocks of
+// running text (a row's name and detail) read from the right edge in Arabic without each row
+// knowing the language.
 
 #include <cstdint>
 #include <string>
@@ -22,7 +27,7 @@ namespace rk {
 class Label : public Widget {
  public:
   enum class Overflow : std::uint8_t { ResizeFreely, ResizeHeight, Shrink };
-  enum class Alignment : std::uint8_t { Left, Center, Right };
+  enum class Alignment : std::uint8_t { Left, Center, Right, Start, End };
 
   /// The text as set, markup included (the localised text for a bound label).
   const std::string& Text() const;
@@ -44,6 +49,8 @@ class Label : public Widget {
   void SetOverflow(Overflow overflow);
   Alignment GetAlignment() const { return alignment_; }
   void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+  /// Left, Center or Right: Start and End resolved for the current language's direction.
+  Alignment ResolvedAlignment() const;
   /// Wrap width for ResizeHeight; 0 uses the widget's width.
   float MaxWidth() const { return maxWidth_; }
   void SetMaxWidth(float width);

@@ -170,6 +170,39 @@ TEST_F(LabelTest, BoundLabelFollowsLanguageChanges) {
   EXPECT_EQ(l.Text(), "literal");
 }
 
+TEST_F(LabelTest, StartAndEndTakeTheSidesOfTheLanguagesDirection) {
+  auto& loc = rk::Localization::Shared();
+  loc.Clear();
+  // The direction comes from most of a language's texts: one Arabic text opening with Latin
+  // letters does not make the language left to right.
+  ASSERT_TRUE(loc.Merge("Key,English,Arabic\nA,Name,اسم\nB,Detail,تفاصيل\nC,Level,Lv.3 مستوى\n"));
+  using A = rk::Label::Alignment;
+  struct Case {
+    A alignment;
+    const char* language;
+    A resolved;
+    float x;  // where the 20-wide "ab" starts in the 100-wide box centred on 0
+  };
+  const Case cases[] = {
+      {A::Start, "English", A::Left, -50.f}, {A::Start, "Arabic", A::Right, 30.f},
+      {A::End, "English", A::Right, 30.f},   {A::End, "Arabic", A::Left, -50.f},
+      {A::Left, "Arabic", A::Left, -50.f},   {A::Right, "Arabic", A::Right, 30.f},
+      {A::Center, "Arabic", A::Center, -10.f},
+  };
+  rk::Label& l = MakeLabel("ab", rk::Label::Overflow::Shrink, {100, 40});
+  for (const Case& c : cases) {
+    loc.SetLanguage(c.language);
+    l.SetAlignment(c.alignment);
+    Step();
+    EXPECT_EQ(l.ResolvedAlignment(), c.resolved) << static_cast<int>(c.alignment) << " " << c.language;
+    ASSERT_EQ(engine.Frame().texts.size(), 1u);
+    EXPECT_FLOAT_EQ(engine.Frame().texts[0].origin.x, c.x) << static_cast<int>(c.alignment) << " " << c.language;
+  }
+  l.SetAlignment(A::Start);
+  loc.Clear();
+  EXPECT_EQ(l.ResolvedAlignment(), A::Left);  // an empty table reads left to right
+}
+
 TEST_F(UiTest, GridAndTableLayOutActiveChildren) {
   rk::GameObject& g = root.AddChild("grid");
   rk::Grid& grid = g.AddComponent<rk::Grid>();

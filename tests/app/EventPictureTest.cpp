@@ -7,17 +7,24 @@
 #include <filesystem>
 #include <string>
 
+#include "allies/CharAlly.h"
+#include "allies/CharController.h"
 #include "core/EventManager.h"
 #include "core/GlobalOption.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/backend/sdl/HeadlessSdlBackend.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "events/CatController.h"
+#include "events/CharCat.h"
 #include "events/EventController.h"
 #include "events/ItemEvent.h"
 #include "events/PopupLotto.h"
 #include "keys/GameManagerKeys.h"
+#include "play/TargetController.h"
 #include "scenes/Scenes.h"
 #include "shell/GameManager.h"
 #include "state/UserData.h"
@@ -161,7 +168,50 @@ TEST_F(EventPictureTest, ARowOfTenCats) {
     Step(9);
   }
   Seconds(1.5f);
+  // The album's news of five and ten cats comes up over them.
+  for (int i = 0; i < 4 && engine.Find("//PopupAlbumNews/paper/btn_close"); ++i) {
+    Click("//PopupAlbumNews/paper/btn_close");
+    Seconds(1.f);
+  }
   Keep("cats.png", "//CatController");
+}
+
+TEST_F(EventPictureTest, TheMultiplierCoversNoSeatedCatNoCharacterNoTreadAndNoZone) {
+  Start("English");
+  for (int i = 0; i < 10; ++i) {
+    EventManager::Broadcast(rusket::CatController::EVENT::MAKE, 5);
+    Step(9);
+  }
+  auto* belt = engine.Find("//TargetController")->GetComponent<rusket::TargetController>();
+  belt->spr_zone->SetSize({300.f, belt->spr_zone->Height()});  // the widest a zone gets
+  Step();
+  const auto overlap = [](const rk::Rect& a, const rk::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  const rk::Rect badge = engine.Find("//bonus_bg")->GetComponent<rk::Sprite>()->WorldRect();
+  const rk::Rect text = belt->lb_bonus->WorldRect();
+  EXPECT_TRUE(badge.Contains(text.min) && badge.Contains(text.max)) << "the text stays on its badge";
+  EXPECT_FALSE(overlap(badge, belt->spr_zone->WorldRect())) << "the zone";
+  const rk::Panel* treads = engine.Find("//TargetController/panel_Belt/belt")->GetComponent<rk::Panel>();
+  const glm::vec3 at = treads->GetGameObject().Position();
+  EXPECT_FALSE(
+      overlap(badge, rk::Rect::FromCenter(glm::vec2{at.x, at.y} + treads->ClipOffset(), treads->ClipSize())))
+      << "the treads";
+  const auto* cats = engine.Find("//CatController")->GetComponent<rusket::CatController>();
+  ASSERT_EQ(cats->catList.size(), 10u);
+  for (const rusket::CharCat* cat : cats->catList) {
+    // Where the cat sits, whatever its jump.
+    const rk::Sprite& icon = *cat->icon_cat;
+    rk::Rect seat = icon.WorldRect();
+    seat.min.y = cat->GetGameObject().Position().y - icon.Height() / 2.f;
+    EXPECT_FALSE(overlap(badge, seat)) << "the cat in seat " << cat->posIndex;
+  }
+  const auto* chars = engine.Find("//CharController")->GetComponent<rusket::CharController>();
+  for (int id = 0; id < 16; ++id) {
+    const rusket::CharAlly* c = chars->Char(id);
+    if (c == nullptr || !c->Shown()) continue;
+    EXPECT_FALSE(overlap(badge, c->spr_char->WorldRect())) << "character " << id;
+  }
 }
 
 class LottoPictureTest : public EventPictureTest, public ::testing::WithParamInterface<Shot> {};

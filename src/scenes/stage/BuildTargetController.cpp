@@ -30,6 +30,10 @@ namespace {
 constexpr float kTreadWidth = 96.f;
 constexpr int kTreadsPerPiece = 9;  // 864 units: a piece covers the 750-780 spacing with overlap
 constexpr float kZoneX = 120.f;     // local x of the zone centre (targets leave at 260)
+// The lower rim of the frame runs from -61 to -32 (the treads' clip ends there); the zone is at
+// most 300 wide, so its left edge never passes kZoneX - 150.
+constexpr float kBonusX = kZoneX - 150.f - 60.f;
+constexpr float kBonusY = -47.f;
 constexpr glm::vec4 kBonusColor{1.f, 0.95f, 0.55f, 1.f};
 
 // A belt piece: a row of treads with speed lines over it (shown while the belt runs fast).
@@ -101,10 +105,12 @@ TargetController& BuildTargetController(rk::GameObject& parent) {
   AddSprite(glow, "fx_glow", 3, {200.f, 150.f}).SetColor({0.55f, 0.9f, 1.f, 0.6f});
   glow.SetActive(false);
   controller.zoneEffect = &glow;
-  rk::GameObject& bonusBack = PlaceLocal(front, "bonus_bg", kZoneX, 76.f);
-  AddSprite(bonusBack, "ui_counter", 5, {84.f, 40.f});
-  rk::GameObject& bonus = PlaceLocal(front, "lb_bonus", kZoneX, 76.f);
-  auto& label = AddLabel(bonus, "X1", 30.f, kBonusColor, 6);
+  // The multiplier sits on the frame's lower rim, under the treads and left of the widest zone,
+  // so it covers no target, no seated cat and no character.
+  rk::GameObject& bonusBack = PlaceLocal(front, "bonus_bg", kBonusX, kBonusY);
+  AddSprite(bonusBack, "ui_counter", 5, {84.f, 30.f});
+  rk::GameObject& bonus = PlaceLocal(front, "lb_bonus", kBonusX, kBonusY);
+  auto& label = AddLabel(bonus, "X1", 24.f, kBonusColor, 6);
   controller.lb_bonus = &label;
 
   rk::GameObject& targets = PlaceLocal(front, "goTargets", 0.f, 0.f);

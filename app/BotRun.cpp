@@ -59,7 +59,7 @@ bool PlaySession(const Options& options, const bot::Policy& policy, std::uint64_
   OpenPlayerRecord(engine, options);
   RegisterScenes(engine, options.lang);
   engine.LoadScene(std::string(kFirstScene));
-  bot::Player player(engine, policy, seed ^ 0x9e3779b97f4a7c15ULL);
+  bot::Player player(engine, policy, seed ^ 0x9e3779b97f4a7c15ULL, journal);
   double played = 0.0;
   double lastLook = -1.0;
   bool paused = false;
@@ -91,7 +91,7 @@ bool PlaySession(const Options& options, const bot::Policy& policy, std::uint64_
       paused = true;  // one more frame for the pause to land
       continue;
     }
-    player.Tick(now);
+    player.Tick(now, moment);
   }
   engine.BroadcastQuit();
   totals.play += played;

@@ -30,8 +30,8 @@ DAY = 24 * HOUR
 MILESTONES = (["first ally", "hero level 10", "hero level 50", "hero level 100", "hero level 200"]
               + [f"field {f} boss" for f in range(2, 7)]
               + ["first building"] + [f"costume {c}" for c in range(1, 11)]
-              + ["first rebirth", "first rebirth regained", "first lotto", "first spaceship",
-                 "all missions"])
+              + ["first rebirth", "first rebirth regained", "first rebirth ahead", "first lotto",
+                 "first spaceship", "all missions"])
 
 
 def run(binary, policy, seed, days):

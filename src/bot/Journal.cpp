@@ -36,7 +36,8 @@ void Journal::Look(const Moment& now) {
   }
   // Payback: the new run back at the level the first rebirth was taken at.
   if (rebirthLevel_ > 0 && user.rebirth == 1 && level >= rebirthLevel_) Note("first rebirth regained", now);
-  if (user.statistics.TotalLotto > 0) Note("first lotto", now);
+  // The lotto and the spaceship are noted by the player, who sees them; an ally carried off shows
+  // a spaceship came while no one looked.
   if (std::any_of(user.allyList.begin(), user.allyList.end(), [](const auto& a) { return a->isSpace; }))
     Note("first spaceship", now);
   if (!user.achievement.empty() && std::all_of(user.achievement.begin(), user.achievement.end(),
@@ -51,8 +52,19 @@ void Journal::Look(const Moment& now) {
   if (earned < lastEarned_) lastEarned_ = 0.0;  // a reset record counts from zero
   const double played = now.playSeconds - lastSample_.playSeconds;
   const double income = played > 0.0 ? (earned - lastEarned_) / played : 0.0;
+  // Steady income: neither time away (the welcome-back reward) nor a rebirth (its reward) in this
+  // span or the one before, which may hold the reward's collection.
+  const bool unsettled =
+      now.daySeconds - lastSample_.daySeconds > played + kSampleSeconds || user.rebirth != lastRebirths_;
+  const bool steady = !unsettled && lastSample_.playSeconds > 0.0 && lastSample_.playSeconds >= settledAt_;
+  if (unsettled) settledAt_ = now.playSeconds + 1.0;
+  if (steady && user.rebirth == 0) bestIncome_ = std::max(bestIncome_, income);
+  // Ahead: the run after the first rebirth earns faster than the one it gave up ever did.
+  if (steady && user.rebirth == 1 && bestIncome_ > 0.0 && income > bestIncome_)
+    Note("first rebirth ahead", now);
   lastEarned_ = earned;
   lastSample_ = now;
+  lastRebirths_ = user.rebirth;
   samples_.push_back({{"playSeconds", now.playSeconds},
                       {"daySeconds", now.daySeconds},
                       {"coinsPerSecond", income},
@@ -61,14 +73,15 @@ void Journal::Look(const Moment& now) {
                       {"rebirths", user.rebirth},
                       {"coins", user.coin},
                       {"rubies", user.ruby},
-                      {"contracts", user.contract}});
+                      {"contracts", user.contract},
+                      {"buildingCoins", buildingCoins_}});
 }
 
 nlohmann::json Journal::Report() const {
   nlohmann::json list = nlohmann::json::array();
   for (const Milestone& m : milestones_)
     list.push_back({{"name", m.name}, {"playSeconds", m.at.playSeconds}, {"daySeconds", m.at.daySeconds}});
-  return {{"milestones", list}, {"samples", samples_}};
+  return {{"milestones", list}, {"samples", samples_}, {"buildingCoins", buildingCoins_}};
 }
 
 }  // namespace rusket::bot

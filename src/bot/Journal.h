@@ -22,10 +22,12 @@ class Journal {
 
   /// Looks at the record at this moment; notes new milestones and a sample when one is due.
   void Look(const Moment& now);
-  /// A milestone seen on screen rather than in the record (a visitor).
+  /// A milestone seen on screen rather than in the record (a visitor, a lotto played).
   void Note(const std::string& name, const Moment& now);
+  /// Coins a home-map collection pays.
+  void Collected(double coins) { buildingCoins_ += coins; }
   bool Reached(const std::string& name) const;
-  /// {"milestones": [{"name", "playSeconds", "daySeconds"}...], "samples": [...]}.
+  /// {"milestones": [{"name", "playSeconds", "daySeconds"}...], "samples": [...], "buildingCoins"}.
   nlohmann::json Report() const;
 
  private:
@@ -38,6 +40,10 @@ class Journal {
   double nextSample_ = 0.0;
   int rebirthLevel_ = 0;  // hero level at the first rebirth, to see it regained
   int lastLevel_ = 1;
+  double bestIncome_ = 0.0;  // the best steady income before the first rebirth, to see it passed
+  int lastRebirths_ = 0;
+  double settledAt_ = 0.0;  // samples from this play time on are steady again
+  double buildingCoins_ = 0.0;
   Moment lastSample_;
   double lastEarned_ = 0.0;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "data/BuildBase.h"
 #include "data/CostumeBase.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -60,15 +61,19 @@ constexpr double kReadSeconds = 1.5;
 /// Between two looks at the rebirth notice that were turned down.
 constexpr double kRebirthLookSeconds = 600.0;
 
-// Visitors a tapping player presses when they show.
-constexpr std::array<const char*, 5> kVisitors = {"//EventRich/btn_item", "//EventGiftBox/btn_item",
-                                                  "//EventLotto/btn_item", "//EventThief/btn_item",
-                                                  "//EventRich/btn_buttonPos"};
+// Visitors a tapping player presses when they show. The spaceship, tapped before it beams an ally
+// up, pays and leaves the ally.
+constexpr const char* kSpaceShip = "//EventSpaceShip/goShip/btn_item";
+constexpr std::array<const char*, 6> kVisitors = {"//EventRich/btn_item",      "//EventGiftBox/btn_item",
+                                                  "//EventLotto/btn_item",     "//EventThief/btn_item",
+                                                  "//EventRich/btn_buttonPos", kSpaceShip};
+/// The home map's places, "//BuildObject01" to "//BuildObject16".
+constexpr int kBuildPlaces = 16;
 
 }  // namespace
 
-Player::Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed)
-    : screen_(engine), hand_(engine), policy_(policy), random_(seed) {}
+Player::Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed, Journal& journal)
+    : screen_(engine), hand_(engine), policy_(policy), journal_(journal), random_(seed) {}
 
 double Player::Reaction() {
   const Habits& h = policy_.habits();
@@ -77,10 +82,11 @@ double Player::Reaction() {
   return std::max(0.05, h.reactionSeconds + spread);
 }
 
-void Player::Tick(double now) {
+void Player::Tick(double now, const Moment& moment) {
   // Eyes take in the screen about ten times a second; a touch is timed from what they saw.
   if (now < nextThink_) return;
   nextThink_ = now + kThinkSeconds;
+  moment_ = moment;
   if (fighting_ && screen_.Shown("//PopupBoss/BossManager/btn_attack")) {
     // In the fight: taps at a steady pace, queued ahead for the time until the next look.
     nextBossTap_ = std::max(nextBossTap_, now);
@@ -89,6 +95,7 @@ void Player::Tick(double now) {
     return;
   }
   if (hand_.Busy() || now < busyUntil_) return;
+  if (screen_.Shown(kSpaceShip)) journal_.Note("first spaceship", moment_);
   CollectFreebies(now);
   if (hand_.Busy()) return;
   if (screen_.Shown("//PopupBoss")) {
@@ -105,6 +112,10 @@ void Player::Tick(double now) {
     confirmUntil_ = 0.0;
     if (screen_.Pressable(answer)) hand_.Click(answer, now + Reaction() + kClickSeconds);
     busyUntil_ = now + 1.0;
+    return;
+  }
+  if (screen_.Shown("//PopupLotto")) {
+    PlayLotto(now);
     return;
   }
   if (screen_.Shown("//PopupRebirthNotice")) {
@@ -151,6 +162,53 @@ void Player::CollectFreebies(double now) {
       busyUntil_ = now + 1.0;
       return;
     }
+}
+
+void Player::PlayLotto(double now) {
+  // A ticket wins three times in five at two to nine times its price: always worth a try.
+  const auto press = [&](const std::string& path) {
+    if (!screen_.Pressable(path)) return false;
+    hand_.Click(path, now + Reaction() + kClickSeconds);
+    busyUntil_ = now + 1.0;
+    return true;
+  };
+  if (press("//PopupLotto/goTry/btn_try")) return;
+  if (screen_.Shown("//PopupLotto/goPlay")) {
+    // Any covered card: the numbers under them are dealt at random.
+    std::vector<std::string> cards;
+    for (int i = 0; i < 5; ++i)
+      if (const std::string card = "//PopupLotto/card" + std::to_string(i); screen_.Pressable(card))
+        cards.push_back(card);
+    if (!cards.empty())
+      press(cards[static_cast<std::size_t>(random_.Range(0, static_cast<int>(cards.size())))]);
+    return;
+  }
+  // A game played to its end, won or lost.
+  const bool won = screen_.Shown("//PopupLotto/goSuccess") != nullptr;
+  if (won || screen_.Shown("//PopupLotto/goFail")) journal_.Note("first lotto", moment_);
+  if (press(won ? "//PopupLotto/goSuccess/btn_closeSuccess" : "//PopupLotto/goFail/btn_closeFail")) return;
+  // Another try for a video is not taken.
+  if (!press("//PopupLotto/btn_close")) {
+    hand_.Back(now + Reaction() + kClickSeconds);
+    busyUntil_ = now + 1.0;
+  }
+}
+
+bool Player::CollectBuilding(double now) {
+  const UserData& user = UserData::Instance();
+  for (int place = 1; place <= kBuildPlaces; ++place) {
+    const std::string at = "//BuildObject" + Padded(place, 2) + "/goBuild/";
+    // A ready building shows a coin over it.
+    if (!screen_.Shown(at + "go_coin") || !screen_.Pressable(at + "btn_build")) continue;
+    hand_.Click(at + "btn_build", now + Reaction() + kClickSeconds);
+    // It pays its coin power for each of its levels.
+    const auto base = std::find_if(user.buildBaseList.begin(), user.buildBaseList.end(),
+                                   [&](const BuildBase& b) { return b.ID == place; });
+    if (base != user.buildBaseList.end())
+      journal_.Collected(static_cast<double>(base->coinPower) * user.GetBuildLevel(place));
+    return true;
+  }
+  return false;
 }
 
 void Player::TapBelt(double now) {
@@ -334,6 +392,11 @@ void Player::Shop(double now) {
       return;
     }
     hand_.Click(tab.toggle, now + Reaction() + kClickSeconds);
+    nextLook_ = now + 1.0;
+    return;
+  }
+  // The building tab shows the home map: every ready building is collected, one a look.
+  if (tabTurn_ % static_cast<int>(kTabs.size()) == kBuildTab && CollectBuilding(now)) {
     nextLook_ = now + 1.0;
     return;
   }

@@ -1,7 +1,9 @@
 #pragma once
 // A simulated player in one running game: every frame it looks at the screen and, as its policy
 // decides, taps the belt in time with the targets, clicks what the lists offer, fights a boss,
-// collects the welcome-back reward and closes what pops up. Its inputs go through the Hand.
+// collects the welcome-back reward and the home map's payouts, plays the lotto and closes what
+// pops up. Its inputs go through the Hand; what it sees rather than reads from the record (a
+// lotto played, a visitor) goes into the journal.
 
 #include <cstdint>
 #include <string>
@@ -21,16 +23,19 @@ namespace rusket::bot {
 
 class Player {
  public:
-  Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed);
+  Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed, Journal& journal);
 
-  /// After a frame: looks and queues what the hand does next.
-  void Tick(double now);
+  /// After a frame at game time `now` (`moment` in the run): looks and queues what the hand does next.
+  void Tick(double now, const Moment& moment);
 
  private:
   void TapBelt(double now);
   void Battle(double now);
   void Shop(double now);
   void CollectFreebies(double now);
+  /// Collects one ready building on the shown home map; false when none is ready.
+  bool CollectBuilding(double now);
+  void PlayLotto(double now);
   /// What the open tab (by its place in the bar's order of looks) offers.
   std::vector<Offer> Offers(int tab, double now) const;
   double Reaction();
@@ -38,6 +43,8 @@ class Player {
   Screen screen_;
   Hand hand_;
   const Policy& policy_;
+  Journal& journal_;
+  Moment moment_;
   rk::Random random_;
   double nextThink_ = 0.0;
   double nextLook_ = 0.0;

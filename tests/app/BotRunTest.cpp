@@ -22,18 +22,21 @@ std::set<std::string> Milestones(const nlohmann::json& report) {
 TEST_F(ProgramRunTest, EveryBotReachesItsFirstMilestonesInAShortRun) {
   struct Case {
     std::string bot;
+    std::string seed;
     std::vector<std::string> length;
     std::vector<std::string> reaches;
   };
   const std::vector<Case> cases = {
-      {"casual", {"--seconds", "300"}, {"first ally"}},
-      {"active", {"--seconds", "1200"}, {"first ally", "hero level 10"}},
+      {"casual", "3", {"--seconds", "300"}, {"first ally"}},
+      {"active", "3", {"--seconds", "1200"}, {"first ally", "hero level 10"}},
       // Never taps: hires from what the belt pays by itself and the welcome-back reward.
-      {"idle", {"--days", "1"}, {"first ally"}},
+      {"idle", "3", {"--days", "1"}, {"first ally"}},
+      // A lotto ticket comes about three minutes in; the milestone needs a game played to its end.
+      {"active", "1", {"--seconds", "600"}, {"first lotto"}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(dir / "data");
-    std::vector<std::string> args{"--headless", "--bot", c.bot, "--seed", "3", "--report"};
+    std::vector<std::string> args{"--headless", "--bot", c.bot, "--seed", c.seed, "--report"};
     args.insert(args.end(), c.length.begin(), c.length.end());
     const auto out = TryRusket(args);
     ASSERT_TRUE(out.has_value()) << c.bot << ": " << replaytest::ReadFile(dir / "run.err");
@@ -47,6 +50,21 @@ TEST_F(ProgramRunTest, EveryBotReachesItsFirstMilestonesInAShortRun) {
       EXPECT_LE(m["playSeconds"].get<double>(), report["playSeconds"].get<double>() + 1.0) << c.bot;
       EXPECT_GE(m["daySeconds"].get<double>() + 1.0, m["playSeconds"].get<double>()) << c.bot;
     }
+  }
+}
+
+TEST_F(ProgramRunTest, ABotCollectsTheReadyBuildingsOnTheHomeMap) {
+  // Buildings 1 (two levels) and 12 (four) are ready; the others are cooling down.
+  Rusket({"--import-save", std::string(RUSKET_SCRIPTS) + "/buildings_map.json"});
+  const auto out = TryRusket({"--headless", "--bot", "idle", "--seed", "3", "--seconds", "60", "--report"});
+  ASSERT_TRUE(out.has_value()) << replaytest::ReadFile(dir / "run.err");
+  const nlohmann::json report = nlohmann::json::parse(*out);
+  // Coin power a level, from the building table: 5,000 and 100,000.
+  EXPECT_EQ(report["buildingCoins"].get<double>(), 2 * 5000.0 + 4 * 100000.0);
+  for (const auto& b : Save()["buildList"]) {
+    const int id = b["ID"].get<int>();
+    if (id != 1 && id != 12) continue;
+    EXPECT_GT(b["remainTime"].get<double>(), 0.0) << "building " << id << " was not collected";
   }
 }
 

@@ -68,6 +68,7 @@ class Drawable : public Component {
   Side side_ = Side::Front;
   std::uint32_t seq_ = 0;
   bool registered_ = false;
+  std::uint32_t slot_ = 0;  // its place in the UI system's list while registered
   // Last frame, as drawn.
   const Panel* drawnPanel_ = nullptr;
   std::uint32_t firstItem_ = std::numeric_limits<std::uint32_t>::max();

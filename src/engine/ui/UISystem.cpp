@@ -75,13 +75,28 @@ static void AddOnce(std::vector<T*>& list, T& item) {
   if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
 }
 
+// A drawable knows its slot, so hiding a panel of many widgets clears each slot in place instead
+// of searching and closing up the list once per widget; the draw pass closes the gaps.
 void UISystem::Register(Drawable& d) {
-  if (!d.registered_) drawables_.push_back(&d);
+  if (d.registered_) return;
+  if (holes_ > 64 && holes_ * 2 > drawables_.size()) CloseHoles();  // hidden again and again undrawn
   d.registered_ = true;
+  d.slot_ = static_cast<std::uint32_t>(drawables_.size());
+  drawables_.push_back(&d);
 }
 void UISystem::Unregister(Drawable& d) {
-  std::erase(drawables_, &d);
+  if (!d.registered_) return;
   d.registered_ = false;
+  drawables_[d.slot_] = nullptr;
+  ++holes_;
+}
+void UISystem::CloseHoles() {
+  std::erase(drawables_, nullptr);
+  holes_ = 0;
+  NumberSlots();
+}
+void UISystem::NumberSlots() {
+  for (std::size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->slot_ = static_cast<std::uint32_t>(i);
 }
 void UISystem::Register(Panel& p) { AddOnce(panels_, p); }
 void UISystem::Unregister(Panel& p) {
@@ -221,7 +236,7 @@ void UISystem::BuildFrame(DrawList& out) {
   nodes_.clear();
   placed_.clear();
   for (Drawable* d : drawables_) {
-    if (!d->IsAlive()) continue;
+    if (d == nullptr || !d->IsAlive()) continue;
     if (PlacedAnchorLive(*d)) {
       const void* anchor = d->anchor_ ? static_cast<const void*>(d->anchor_.Get()) : d->anchorPanel_.Get();
       placed_.push_back({anchor, d->side_, d->depth_, d->seq_, d});
@@ -244,7 +259,12 @@ void UISystem::BuildFrame(DrawList& out) {
   for (const Node& n : nodes_)
     if (n.drawable) scratchDrawables_.push_back(n.drawable);
   for (const Placed& p : placed_) scratchDrawables_.push_back(p.drawable);
-  if (scratchDrawables_.size() == drawables_.size()) drawables_.swap(scratchDrawables_);
+  // Kept unless a destroyed drawable, still registered until its object goes, was left out.
+  if (scratchDrawables_.size() + holes_ == drawables_.size()) {
+    drawables_.swap(scratchDrawables_);
+    holes_ = 0;
+    NumberSlots();
+  }
 
   const Panel* lastMark = nullptr;
   int lastEdge = 0;

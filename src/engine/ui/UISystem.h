@@ -147,10 +147,13 @@ class UISystem final : public FrameSystem {
   void EmitPlaced(DrawList& out, const void* anchor, Drawable::Side side, const Panel* panel);
   bool PlacedAnchorLive(const Drawable& d) const;
   Collider* ResolveDragTaker(Collider& pressed) const;
+  void CloseHoles();
+  void NumberSlots();
   const Panel* ColliderPanel(const Collider& c) const;
 
   Engine& engine_;
-  std::vector<Drawable*> drawables_;
+  std::vector<Drawable*> drawables_;  // null where one was unregistered since the last draw
+  std::size_t holes_ = 0;
   std::vector<Panel*> panels_;
   std::vector<Collider*> colliders_;
   std::vector<std::pair<const GameObject*, Panel*>> panelByObject_;  // sorted, rebuilt per frame

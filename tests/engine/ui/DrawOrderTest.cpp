@@ -216,4 +216,46 @@ TEST_F(DrawOrderTest, ChurningFramesKeepTheRulesOrder) {
   }
 }
 
+// A panel of many widgets hidden and shown again, several times between two frames and with some
+// of its widgets destroyed on the way, draws what is left in the order of the rules.
+TEST_F(DrawOrderTest, ManyHiddenAndShownBetweenFramesKeepTheRulesOrder) {
+  rk::Panel& panel = MakePanel("panel", root, 1);
+  MakeSprite("first", panel.GetGameObject(), {}, {10, 10}, 0);
+  rk::GameObject& group = panel.GetGameObject().AddChild("group");
+  std::vector<rk::Sprite*> rows;
+  for (int i = 0; i < 100; ++i)
+    rows.push_back(&MakeSprite("row" + std::to_string(100 + i), group, {}, {10, 10}, 1));
+  MakeSprite("last", panel.GetGameObject(), {}, {10, 10}, 2);
+  Step();
+  ASSERT_EQ(DrawnSprites().size(), 102u);
+
+  for (int i = 0; i < 3; ++i) {
+    group.SetActive(false);
+    group.SetActive(true);
+  }
+  group.SetActive(false);
+  rows[10]->GetGameObject().Destroy();  // gone while hidden
+  group.SetActive(true);
+  rows[20]->GetGameObject().Destroy();  // gone while shown: still listed until the frame ends
+  rows[30]->GetGameObject().SetActive(false);
+  MakeSprite("late", group, {}, {10, 10}, 1);
+  Step();
+  Step();
+
+  const auto expected = [](std::vector<int> missing) {
+    std::vector<std::string> names{"first"};
+    for (int i = 0; i < 100; ++i)
+      if (std::find(missing.begin(), missing.end(), i) == missing.end())
+        names.push_back("row" + std::to_string(100 + i));
+    names.push_back("late");
+    names.push_back("last");
+    return names;
+  };
+  EXPECT_EQ(DrawnSprites(), expected({10, 20, 30}));
+
+  rows[30]->GetGameObject().SetActive(true);
+  Step();
+  EXPECT_EQ(DrawnSprites(), expected({10, 20}));
+}
+
 }  // namespace uitest

@@ -78,6 +78,7 @@ void Label::SetText(std::string_view text) {
 }
 
 void Label::SetKey(std::string key) {
+  if (!key.empty() && key == key_) return;  // bound already: the text follows the language on its own
   key_ = std::move(key);
   textChanged_ = true;  // read the key's text on the next look
   dirty_ = true;

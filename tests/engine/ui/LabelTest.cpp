@@ -165,9 +165,16 @@ TEST_F(LabelTest, BoundLabelFollowsLanguageChanges) {
   Step();
   EXPECT_THAT(DrawnTexts(), ::testing::ElementsAre("종료?"));
   EXPECT_EQ(l.Size().x, 30.f);
-  l.SetText("literal");  // unbinds
+  l.SetKey("Base_Quit");  // bound again to the key it has: still following
   loc.SetLanguage("English");
+  Step();
+  EXPECT_THAT(DrawnTexts(), ::testing::ElementsAre("Quit?"));
+  EXPECT_EQ(l.Size().x, 50.f);
+  l.SetText("literal");  // unbinds
+  loc.SetLanguage("Korean");
   EXPECT_EQ(l.Text(), "literal");
+  l.SetKey("Base_Quit");  // and binds again
+  EXPECT_EQ(l.Text(), "종료?");
 }
 
 TEST_F(LabelTest, StartAndEndTakeTheSidesOfTheLanguagesDirection) {

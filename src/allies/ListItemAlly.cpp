@@ -10,6 +10,7 @@
 #include "core/GlobalOption.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
@@ -77,14 +78,28 @@ void ListItemAlly::Refresh() {
 
   slider->GetGameObject().SetActive(ally.GetLive());
   if (ally.cooltime() > 0) slider->SetValue(ally.remainTime / ally.cooltime());
-  lb_level->SetText(Format("Lv.{0}", ally.level));
-  icon->SetSpriteName(Format("pic_staff0{0:D2}", ally.ID));
-  Defines::LocalizeLabel(lb_name.Get(), Format("Name_Ally{0}", ally.ID));
-  Defines::LocalizeLabel(lb_levelUpText.Get(), rk::EnumName(Defines::CSV::Game_LevelUP));
-  lb_levelUpPower->SetText(Format("+{0:#,##0}", nextPower_ - ally.coinPower()));
-  shownTenths_ = shownSeconds_ = -1;
-  lb_remainTime->SetText(FormatTo(text_, "{0:F1}s", ally.remainTime));
-  OnLocalize();
+  // Every opening of the tab refreshes all rows: each text is made again only when what it
+  // shows has changed.
+  const std::uint64_t revision = rk::Localization::Shared().Revision();
+  if (ally.ID != shown_.id || revision != shown_.revision) {
+    icon->SetSpriteName(Format("pic_staff0{0:D2}", ally.ID));
+    Defines::LocalizeLabel(lb_name.Get(), Format("Name_Ally{0}", ally.ID));
+    Defines::LocalizeLabel(lb_levelUpText.Get(), rk::EnumName(Defines::CSV::Game_LevelUP));
+  }
+  if (ally.level != shown_.level) lb_level->SetText(Format("Lv.{0}", ally.level));
+  if (const int gain = nextPower_ - ally.coinPower(); gain != shown_.gain || !shown_.valid) {
+    shown_.gain = gain;
+    lb_levelUpPower->SetText(Format("+{0:#,##0}", gain));
+  }
+  shownSeconds_ = -1;
+  // The rule Update keeps the time by: the text changes with the tenth shown.
+  if (const int tenths = static_cast<int>(std::lround(ally.remainTime * 10.f)); tenths != shownTenths_) {
+    shownTenths_ = tenths;
+    lb_remainTime->SetText(FormatTo(text_, "{0:F1}s", ally.remainTime));
+  }
+  if (ally.ID != shown_.id || revision != shown_.revision || ally.coinPower() != shown_.power ||
+      ally.cooltime() != shown_.cooltime)
+    OnLocalize();
   if (ally.isSpace)
     ShowCost(BuyBackPrice(ally), false);
   else if (ally.isPoison)
@@ -93,6 +108,10 @@ void ListItemAlly::Refresh() {
     ShowCost(0, false);
   else
     ShowCost(ally.levelUpCost(), false);
+  shown_.id = ally.ID;
+  shown_.level = ally.level;
+  shown_.revision = revision;
+  shown_.valid = true;
 
   if (ally.isLock) {
     SetEnableButtonLevelUp(false);
@@ -121,6 +140,10 @@ void ListItemAlly::Refresh() {
 }
 
 void ListItemAlly::ShowCost(int price, bool rubies) {
+  const std::uint64_t revision = rk::Localization::Shared().Revision();
+  if (shown_.valid && price == shown_.price && rubies == shown_.rubies && revision == shown_.revision) return;
+  shown_.price = price;
+  shown_.rubies = rubies;
   lb_levelUpCost->SetText(Format("{0:#,##0}", price));
   icon_cost->SetSpriteName(rubies ? "icon_ruby" : "icon_coin_s");
   lb_levelUpCost->Refresh();  // measure the new text
@@ -131,6 +154,8 @@ void ListItemAlly::ShowCost(int price, bool rubies) {
 void ListItemAlly::OnLocalize() {
   if (allyData == nullptr) return;
   const Ally& ally = *allyData;
+  shown_.power = ally.coinPower();
+  shown_.cooltime = ally.cooltime();
   lb_coinPower->SetText(Format("{0:#,##0} ({1}{2})", ally.coinPower(), ally.cooltime(),
                                Defines::GetLocalization(Defines::CSV::Game_Second)));
   const std::string key = "Game_HireLock_Detail" + std::to_string(ally.ID);

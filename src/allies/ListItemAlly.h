@@ -4,6 +4,7 @@
 // which run every frame for as long as the row exists.
 //   Raises HIRE () on a hire and LEVEL_UP (int ally ID) on a level-up of a hired ally.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -120,6 +121,18 @@ class ListItemAlly : public rk::Component {
   float flashLeft_ = 0;
   int shownTenths_ = -1;   // lb_remainTime's value, so an unchanged text is not formatted again
   int shownSeconds_ = -1;  // lb_poisonTime's
+  /// What the other texts were made from (the language by its table's revision).
+  struct Shown {
+    bool valid = false;
+    int id = -1;
+    int level = -1;
+    int gain = 0;
+    int power = 0;
+    float cooltime = 0;
+    int price = 0;
+    bool rubies = false;
+    std::uint64_t revision = 0;
+  } shown_;
   std::string text_;
 };
 

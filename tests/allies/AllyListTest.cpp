@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "AllyFixture.h"
+#include "core/Format.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "keys/CharControllerKeys.h"
@@ -229,6 +232,60 @@ TEST_F(AllyListTest, RowsNameTheirAllyAndShowItsPicture) {
   EXPECT_EQ(row.lb_name->Key(), "Name_Ally7");
   EXPECT_EQ(Text(row.lb_levelUpPower).front(), '+');
 }
+
+// Opening the tab binds every row again: a row shows what its record holds now, however the record
+// changed while the row was not told, and a language chosen meanwhile.
+struct ChangeCase {
+  const char* what;
+  std::function<void(Ally&)> change;
+  std::function<void(const ListItemAlly&, const Ally&)> check;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.what; }
+
+class AllyReopenTest : public AllyListTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(AllyReopenTest, ARowShowsItsRecordAsItIsWhenTheTabOpens) {
+  Start(0, 0, 1, AtLevel(4));
+  Step();
+  const ChangeCase& c = GetParam();
+  c.change(AllyRecord(1));
+  list->Refresh();
+  Step();
+  c.check(Row(1), AllyRecord(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordChanges, AllyReopenTest,
+    ::testing::Values(ChangeCase{"level", [](Ally& a) { a.SetData(a.ID, 12); },
+                                 [](const ListItemAlly& row, const Ally& a) {
+                                   EXPECT_EQ(row.lb_level->PlainText(), "Lv.12");
+                                   EXPECT_EQ(row.lb_levelUpCost->PlainText(),
+                                             rusket::Format("{0:#,##0}", a.levelUpCost()));
+                                   EXPECT_EQ(row.lb_coinPower->PlainText().rfind(
+                                                 rusket::Format("{0:#,##0} (", a.coinPower()), 0),
+                                             0u);
+                                   const auto next = a.GetData(13);
+                                   ASSERT_TRUE(next);
+                                   EXPECT_EQ(row.lb_levelUpPower->PlainText(),
+                                             rusket::Format("+{0:#,##0}", next->coinPower - a.coinPower()));
+                                 }},
+                      ChangeCase{"illness",
+                                 [](Ally& a) {
+                                   a.isPoison = true;
+                                   a.poisonTime = 1805;
+                                 },
+                                 [](const ListItemAlly& row, const Ally&) {
+                                   EXPECT_EQ(row.lb_levelUpCost->PlainText(), "4");
+                                   EXPECT_EQ(row.icon_cost->SpriteName(), "icon_ruby");
+                                 }},
+                      ChangeCase{"language",
+                                 [](Ally&) { rk::Localization::Shared().SetLanguage("Japanese"); },
+                                 [](const ListItemAlly& row, const Ally&) {
+                                   EXPECT_NE(row.lb_coinPower->PlainText().find("秒"), std::string::npos)
+                                       << row.lb_coinPower->PlainText();
+                                 }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.what); });
 
 // A finger drags the list anywhere on a row, as in the skill list: the rows of allies further
 // down come into view.

@@ -14,6 +14,9 @@ namespace rusket {
 
 void EffectManager::Awake() {
   if (!instance) instance = this;
+  // The presets are read as the scene is made: read at the first effect, they cost that frame
+  // several thousand allocations, whenever in play it comes.
+  rk::EffectLibrary::Of(GetEngine()).Load();
 }
 
 void EffectManager::OnDisable() {

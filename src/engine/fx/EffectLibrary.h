@@ -1,6 +1,7 @@
 #pragma once
-// Every particle effect by name, read on first use from resources/effects/*.json (one effect per
-// file, named like the file), and made into objects: one child with a ParticleSystem per emitter.
+// Every particle effect by name, read from resources/effects/*.json on first use or when Load is
+// called (one effect per file, named like the file), and made into objects: one child with a
+// ParticleSystem per emitter.
 
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@ class EffectLibrary {
   explicit EffectLibrary(Engine& engine);
   static EffectLibrary& Of(Engine& engine);
 
+  /// Reads every preset now, if not read yet, so that the first effect of play parses nothing.
+  void Load() { LoadOnce(); }
   /// The preset, or null. Presets stay put for the engine's life.
   const EffectPreset* Find(std::string_view name);
   /// Adds an effect made in code; a name already known keeps its preset.

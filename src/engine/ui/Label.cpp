@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Script.h"
+#include "engine/text/WordBreak.h"
 
 namespace rk {
 
@@ -50,6 +51,33 @@ bool BreaksBefore(std::string_view token) {
   return (c >= 0x3040 && c <= 0x30FF) ||  // kana
          (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
          (c >= 0xFF00 && c <= 0xFFEF);  // ideographs, full-width forms
+}
+
+// Cuts a token holding Thai into words: fills `chars` with its code points, `starts` with each
+// one's byte offset (and the token's end) and `breaks` with the code point indices a word starts
+// at. False, and nothing to split, for a token without Thai.
+bool SplitWords(std::string_view token, std::u32string& chars, std::vector<std::size_t>& starts,
+                std::vector<std::size_t>& breaks) {
+  breaks.clear();
+  // Thai is U+0E00..U+0E7F, in UTF-8 E0 B8 xx or E0 B9 xx: most tokens are passed over here.
+  if (token.find("\xE0\xB8") == std::string_view::npos && token.find("\xE0\xB9") == std::string_view::npos)
+    return false;
+  chars.clear();
+  starts.clear();
+  bool thai = false;
+  for (std::size_t at = 0; at < token.size();) {
+    const std::size_t length =
+        std::min(CodePointLength(static_cast<unsigned char>(token[at])), token.size() - at);
+    const std::u32string c = DecodeUtf8(token.substr(at, length));
+    chars.push_back(c.empty() ? U'\uFFFD' : c[0]);
+    thai = thai || FamilyOf(chars.back()) == FontFamily::Thai;
+    starts.push_back(at);
+    at += length;
+  }
+  if (!thai) return false;
+  starts.push_back(token.size());
+  ThaiWordBreaker().Breaks(chars, breaks);
+  return !breaks.empty();
 }
 
 }  // namespace
@@ -229,6 +257,48 @@ void Label::Wrap(float fontSize, float wrapWidth) {
     lineWidths_[line] = x;
   };
 
+  // One word: to the next line when it does not fit the rest of this one, cut between clusters when
+  // it is wider than a whole line.
+  auto placeWord = [&](std::uint32_t r, std::string_view token) {
+    float width = metrics.LineWidth(token, fontSize);
+    if (wrapWidth > 0.f && x > 0.f && x + width > wrapWidth) {
+      const bool startsHere =
+          BreaksBefore(token) &&
+          x + metrics.LineWidth(token.substr(0, CodePointLength(static_cast<unsigned char>(token[0]))),
+                                fontSize) <=
+              wrapWidth;
+      if (!startsHere) {
+        newLine(true);
+        wrappedLineStart = false;
+      }
+    }
+    if (wrapWidth > 0.f && x + width > wrapWidth) {
+      // A word wider than the line, or text without spaces going on from the line's middle:
+      // break between code points.
+      std::size_t start = 0;
+      while (start < token.size()) {
+        std::size_t cut = start;
+        float taken = 0.f;
+        while (cut < token.size()) {
+          const std::size_t next = ClusterEnd(token, cut);
+          const float w = metrics.LineWidth(token.substr(start, next - start), fontSize);
+          if (x + w > wrapWidth && cut > start) break;
+          cut = std::min(next, token.size());
+          taken = w;
+          if (x + w > wrapWidth) break;  // one code point wider than the line: it goes alone
+        }
+        append(r, token.substr(start, cut - start), taken);
+        start = cut;
+        if (start < token.size()) {
+          newLine(true);
+          wrappedLineStart = false;
+        }
+      }
+      return;
+    }
+    append(r, token, width);
+  };
+
   for (std::uint32_t r = 0; r < runs_.size(); ++r) {
     const std::string_view text = runs_[r].text;
     std::size_t i = 0;
@@ -249,43 +319,18 @@ void Label::Wrap(float fontSize, float wrapWidth) {
         continue;
       }
       wrappedLineStart = false;
-      float width = metrics.LineWidth(token, fontSize);
-      if (wrapWidth > 0.f && x > 0.f && x + width > wrapWidth) {
-        const bool startsHere =
-            BreaksBefore(token) &&
-            x + metrics.LineWidth(token.substr(0, CodePointLength(static_cast<unsigned char>(token[0]))),
-                                  fontSize) <=
-                wrapWidth;
-        if (!startsHere) {
-          newLine(true);
-          wrappedLineStart = false;
+      if (wrapWidth > 0.f && SplitWords(token, wordChars_, wordStarts_, wordBreaks_)) {
+        // Thai writes no spaces between words: each word found in the run is placed on its own.
+        std::size_t from = 0;
+        for (const std::size_t at : wordBreaks_) {
+          const std::size_t cut = wordStarts_[at];
+          placeWord(r, token.substr(from, cut - from));
+          from = cut;
         }
-      }
-      if (wrapWidth > 0.f && x + width > wrapWidth) {
-        // A word wider than the line, or text without spaces going on from the line's middle:
-        // break between code points.
-        std::size_t start = 0;
-        while (start < token.size()) {
-          std::size_t cut = start;
-          float taken = 0.f;
-          while (cut < token.size()) {
-            const std::size_t next = ClusterEnd(token, cut);
-            const float w = metrics.LineWidth(token.substr(start, next - start), fontSize);
-            if (x + w > wrapWidth && cut > start) break;
-            cut = std::min(next, token.size());
-            taken = w;
-            if (x + w > wrapWidth) break;  // one code point wider than the line: it goes alone
-          }
-          append(r, token.substr(start, cut - start), taken);
-          start = cut;
-          if (start < token.size()) {
-            newLine(true);
-            wrappedLineStart = false;
-          }
-        }
+        placeWord(r, token.substr(from));
         continue;
       }
-      append(r, token, width);
+      placeWord(r, token);
     }
   }
   // A right-to-left line lays its pieces (one per colour) out from the right; each piece's own

@@ -98,6 +98,9 @@ class Label : public Widget {
   std::vector<std::string> spareTexts_;  // strings of the last layout's pieces, for the next
   std::vector<Piece> pieces_;
   std::vector<float> lineWidths_;
+  std::u32string wordChars_;  // scratch of the Thai word breaking
+  std::vector<std::size_t> wordStarts_;
+  std::vector<std::size_t> wordBreaks_;
   std::vector<char> lineRtl_;  // lines whose first strong character is Arabic: pieces go right to left
   float printedFontSize_ = 24.f;
   glm::vec2 printedSize_{0.f};

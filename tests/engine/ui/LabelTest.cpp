@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/text/Script.h"
+#include "engine/text/WordBreak.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextMarkup.h"
@@ -106,6 +108,55 @@ TEST_F(LabelTest, TextWithoutSpacesFillsTheLineItGoesOnFrom) {
   }
 }
 
+TEST_F(LabelTest, ThaiSentencesBreakBetweenWords) {
+  // Thai puts no spaces between words; a line may end only where a word does. Ten code points
+  // (marks included) to a 100-wide line.
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // ฉัน|รัก|ภาษา|ไทย: cut between clusters it would be "ฉันรัก" | "ภาษาไท" | "ย".
+      {"ฉันรักภาษาไทย", 60, {"ฉันรัก", "ภาษา", "ไทย"}},
+      // เก็บ|เหรียญ|ให้|ได้|มาก|ที่สุด
+      {"เก็บเหรียญให้ได้มากที่สุด", 100, {"เก็บเหรียญ", "ให้ได้มาก", "ที่สุด"}},
+      // A space between phrases is a break too; the words around it still do not split.
+      {"แมวกินปลา ที่ตลาด", 70, {"แมวกิน", "ปลา ที่", "ตลาด"}},
+      // Spaces a wrapped line ends with take no room and are not drawn.
+      {"จับได้ 28 เหรียญ", 60, {"จับได้", "28", "เหรียญ"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    rk::Label& l = MakeLabel(c.text, rk::Label::Overflow::ResizeHeight, {c.width, 10});
+    Step();
+    EXPECT_EQ(DrawnTexts(), c.lines);
+    EXPECT_LE(l.PrintedSize().x, c.width);
+    l.GetGameObject().Destroy();
+    Step();
+  }
+}
+
+TEST(ClusterBreakerTest, BreaksBeforeClustersNeverAfterALeadingVowelOrBeforeAMark) {
+  struct Case {
+    const char* text;
+    std::vector<std::size_t> breaks;  // code point indices a line may start at
+  };
+  const Case cases[] = {
+      {"กิน", {2}},                    // the vowel above stays on its consonant
+      {"เก็บ", {3}},                   // เ is written before the consonant it is read after
+      {"แมว", {2}}, {"ที่สุด", {3, 5}},  // marks and tone stay put
+      {"ab12", {}},                   // no Thai, no breaks
+      {"กab", {1}},                   // Latin after Thai starts a cluster of its own
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::size_t> breaks;
+    rk::ClusterBreaker().Breaks(rk::DecodeUtf8(c.text), breaks);
+    EXPECT_EQ(breaks, c.breaks);
+  }
+}
+
 TEST_F(LabelTest, DrawsOneItemPerRunAndLineWithColoursAlignmentAndStrike) {
   rk::Label& l = MakeLabel("ab [ff0000]cd[-] [s]ef[/s]", rk::Label::Overflow::ResizeFreely);
   l.SetColor({0, 0, 1, 1});
@@ -191,9 +242,9 @@ TEST_F(LabelTest, StartAndEndTakeTheSidesOfTheLanguagesDirection) {
     float x;  // where the 20-wide "ab" starts in the 100-wide box centred on 0
   };
   const Case cases[] = {
-      {A::Start, "English", A::Left, -50.f}, {A::Start, "Arabic", A::Right, 30.f},
-      {A::End, "English", A::Right, 30.f},   {A::End, "Arabic", A::Left, -50.f},
-      {A::Left, "Arabic", A::Left, -50.f},   {A::Right, "Arabic", A::Right, 30.f},
+      {A::Start, "English", A::Left, -50.f},   {A::Start, "Arabic", A::Right, 30.f},
+      {A::End, "English", A::Right, 30.f},     {A::End, "Arabic", A::Left, -50.f},
+      {A::Left, "Arabic", A::Left, -50.f},     {A::Right, "Arabic", A::Right, 30.f},
       {A::Center, "Arabic", A::Center, -10.f},
   };
   rk::Label& l = MakeLabel("ab", rk::Label::Overflow::Shrink, {100, 40});
@@ -203,7 +254,8 @@ TEST_F(LabelTest, StartAndEndTakeTheSidesOfTheLanguagesDirection) {
     Step();
     EXPECT_EQ(l.ResolvedAlignment(), c.resolved) << static_cast<int>(c.alignment) << " " << c.language;
     ASSERT_EQ(engine.Frame().texts.size(), 1u);
-    EXPECT_FLOAT_EQ(engine.Frame().texts[0].origin.x, c.x) << static_cast<int>(c.alignment) << " " << c.language;
+    EXPECT_FLOAT_EQ(engine.Frame().texts[0].origin.x, c.x)
+        << static_cast<int>(c.alignment) << " " << c.language;
   }
   l.SetAlignment(A::Start);
   loc.Clear();

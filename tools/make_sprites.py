@@ -58,6 +58,7 @@ R('home_map', 720, 580, 'landscape', '#9fdcff', '#e6f7ff', '#9ad67c', '', '', 0,
   '☁@0.18,0.07,0.08;☁@0.8,0.05,0.07;🌳@0.03,0.35,0.1;🌳@0.97,0.42,0.1;🌲@0.04,0.72,0.1;🌳@0.96,0.9,0.1;🌷@0.5,0.99,0.05;🌼@0.27,0.985,0.04;🌼@0.73,0.985,0.04')
 R('home_plate', 360, 64, 'rect', '#fff4dc', '#ffd98a', '', BROWN, 4, 20, 4, 24)
 plain('icon_edit', '✏', 40)
+R('ui_caret', 4, 32, 'rect', DARK)  # a text field's caret, in the ink of the name
 # --- fields
 maps = [('🌇', '#ffe3b0', '#ffb870'), ('🌊', '#d9f2ff', '#8fd0f7'), ('👻', '#d9cdf2', '#9d86cc'),
         ('🌾', '#f4f8d2', '#d3e48c'), ('🌴', '#d8f5df', '#8fd6a0'), ('🐧', '#eef7ff', '#bddcf5')]

@@ -82,7 +82,9 @@ MenuBuild& BuildMenu(rk::GameObject& home) {
   rk::Label& name =
       widgets::AddLabel(plate, "lb_homeName", {-16.f, 0.f}, {270.f, 44.f}, 32.f, {}, kMenuDepth + 1);
   name.SetColor({0.31f, 0.18f, 0.09f, 1.f});
+  name.SetWrap(false);  // a long name gets smaller, never two lines
   input.SetLabel(&name);
+  input.SetCaret(&AddSprite(PlaceLocal(plate, "caret", 0.f, 0.f), "ui_caret", kMenuDepth + 2, {3.f, 30.f}));
   AddSprite(PlaceLocal(plate, "icon_edit", 152.f, 0.f), "icon_edit", kMenuDepth + 1, {36.f, 36.f});
   return menu.AddComponent<MenuBuild>([&](MenuBuild& m) {
     m.lb_homeName = &name;

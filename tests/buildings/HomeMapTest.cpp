@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/UISystem.h"
 #include "keys/BuildObjectKeys.h"
 #include "keys/GameManagerKeys.h"
 #include "state/UserData.h"
@@ -168,10 +169,18 @@ TEST_F(HomeMapTest, TheNameIsTypedIntoTheFieldOnTheMap) {
   PlayWith({});
   OpenTab();
   auto* input = engine.Find("//MenuBuild/input")->GetComponent<rk::TextInput>();
+  EXPECT_FALSE(input->CaretShown());
+  rk::UISystem::Of(engine).Click(*input);  // as a script's click
+  Step();
+  ASSERT_TRUE(input->Focused());
+  EXPECT_TRUE(input->CaretShown()) << "the field shows where typing goes";
   input->SetValue("Cat Town");
   input->Submit();
   EXPECT_EQ(user.homeName, "Cat Town");
   EXPECT_NE(Stored().find("\"homeName\":\"Cat Town\""), std::string::npos) << Stored();
+  EXPECT_FALSE(input->CaretShown()) << "put down";
+  auto* menu = engine.Find("//MenuBuild")->GetComponent<rusket::MenuBuild>();
+  EXPECT_EQ(menu->lb_homeName->Text(), "Cat Town");
 }
 
 }  // namespace

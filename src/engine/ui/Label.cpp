@@ -130,6 +130,12 @@ void Label::SetMarkup(bool on) {
   dirty_ = true;
 }
 
+void Label::SetWrap(bool on) {
+  if (on == wrap_) return;
+  wrap_ = on;
+  dirty_ = true;
+}
+
 void Label::SetMaxWidth(float width) {
   if (width == maxWidth_) return;
   maxWidth_ = width;
@@ -161,6 +167,28 @@ float Label::PrintedFontSize() const {
 glm::vec2 Label::PrintedSize() const {
   const_cast<Label*>(this)->Refresh();
   return printedSize_;
+}
+
+float Label::PrintedLineHeight() const {
+  const_cast<Label*>(this)->Refresh();
+  return GetEngine().GetBackend().Text().LineHeight(printedFontSize_);
+}
+
+glm::vec2 Label::EndPoint(float past) const {
+  const float lineHeight = PrintedLineHeight();
+  const glm::vec2 size = Size();
+  const glm::vec2 center = LocalCenter();
+  // As Fill lays the lines out.
+  const float top = center.y + size.y * 0.5f - std::max(0.f, size.y - printedSize_.y) * 0.5f;
+  const std::size_t line = lineWidths_.empty() ? 0 : lineWidths_.size() - 1;
+  const float width = lineWidths_.empty() ? 0.f : lineWidths_[line];
+  float start = center.x - size.x * 0.5f;
+  const Alignment alignment = ResolvedAlignment();
+  if (alignment == Alignment::Center) start += (size.x - width) * 0.5f;
+  if (alignment == Alignment::Right) start += size.x - width;
+  const bool rtl = line < lineRtl_.size() && lineRtl_[line] != 0 ? lineRtl_[line] > 0
+                                                                 : Localization::Shared().RightToLeft();
+  return {rtl ? start - past : start + width + past, top - (static_cast<float>(line) + 0.5f) * lineHeight};
 }
 
 void Label::Refresh() {
@@ -196,7 +224,7 @@ void Label::Layout() {
       float size = fontSize_;
       const float smallest = std::max(1.f, fontSize_ * 0.1f);
       for (;;) {
-        Wrap(size, StoredSize().x);
+        Wrap(size, wrap_ ? StoredSize().x : 0.f);
         if ((printedSize_.x <= StoredSize().x + 0.01f && printedSize_.y <= StoredSize().y + 0.01f) ||
             size <= smallest)
           break;

@@ -6,7 +6,8 @@
 //   ResizeFreely  one line per '\n', the widget takes the text's size;
 //   ResizeHeight  wraps and grows in height: at the widget's width, which stays; or, with
 //                 SetMaxWidth, at that width, and the widget takes the longest line's width;
-//   Shrink        wraps at the widget's width and scales the text down until it fits the size.
+//   Shrink        wraps at the widget's width and scales the text down until it fits the size
+//                 (with SetWrap(false) each line stays whole and only scales: a name on a plate).
 // A label bound to a localisation key (SetKey) shows that key's text and follows language changes.
 //
 // Alignment: Left, Center and Right hold in every language; Start is the side a line begins on in
@@ -51,6 +52,9 @@ class Label : public Widget {
   void SetAlignment(Alignment alignment) { alignment_ = alignment; }
   /// Left, Center or Right: Start and End resolved for the current language's direction.
   Alignment ResolvedAlignment() const;
+  /// Off: Shrink scales lines down without breaking them.
+  bool Wraps() const { return wrap_; }
+  void SetWrap(bool on);
   /// Wrap width for ResizeHeight; 0 uses the widget's width.
   float MaxWidth() const { return maxWidth_; }
   void SetMaxWidth(float width);
@@ -63,6 +67,12 @@ class Label : public Widget {
   float PrintedFontSize() const;
   /// Width and height the text takes at the printed font size.
   glm::vec2 PrintedSize() const;
+  /// Height of one printed line.
+  float PrintedLineHeight() const;
+  /// Where a caret after the last character goes, in the object's local units: the middle of the
+  /// last line at its end (its left end on a right-to-left line; an empty text's line runs the
+  /// current language's way), moved `past` further the way the line runs.
+  glm::vec2 EndPoint(float past = 0.f) const;
 
   void Fill(DrawList& out, const DrawState& state) override;
 
@@ -88,6 +98,7 @@ class Label : public Widget {
   Alignment alignment_ = Alignment::Left;
   float maxWidth_ = 0.f;
   bool markup_ = true;
+  bool wrap_ = true;
 
   // Layout cache.
   mutable bool dirty_ = true;

@@ -1,6 +1,11 @@
 #include "engine/ui/TextInput.h"
 
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
 
 namespace rk {
 
@@ -47,10 +52,43 @@ void TextInput::SetDefaultText(std::string text) {
   Show();
 }
 
+void TextInput::SetCaret(Widget* caret) {
+  caret_ = caret;
+  PlaceCaret();
+}
+
 void TextInput::Show() {
   // Typed text is shown as typed: markup in it must not turn into colours.
   if (Label* label = label_.Get()) label->SetText(value_.empty() && !focused_ ? defaultText_ : value_);
+  // Lit at once after every change, so the caret never hides while the player types.
+  blinkFrom_ = Time::RealTimeSinceStartup();
+  PlaceCaret();
 }
+
+bool TextInput::CaretShown() const {
+  const Widget* caret = caret_.Get();
+  return caret != nullptr && caret->GetGameObject().ActiveSelf();
+}
+
+void TextInput::PlaceCaret() {
+  Widget* caret = caret_.Get();
+  if (caret == nullptr) return;
+  const double since = Time::RealTimeSinceStartup() - blinkFrom_;
+  const bool lit = focused_ && std::fmod(since, 2.0 * kBlinkSeconds) < kBlinkSeconds;
+  GameObject& object = caret->GetGameObject();
+  if (object.ActiveSelf() != lit) object.SetActive(lit);
+  const Label* label = label_.Get();
+  if (!lit || label == nullptr) return;
+  const float height = label->PrintedLineHeight() * 0.8f;
+  const float width = std::max(2.f, height * 0.08f);
+  caret->SetSize({width, height});
+  // A hair's gap from the last letter.
+  const glm::vec2 end = label->GetGameObject().World2D().Apply(label->EndPoint(width / 2.f + 2.f));
+  const glm::vec3 at = object.Position();
+  object.SetPosition({end.x, end.y, at.z});
+}
+
+void TextInput::Update() { PlaceCaret(); }
 
 void TextInput::Notify(const std::vector<TextHandler>& list) {
   const LifeRef life = Life();
@@ -60,7 +98,12 @@ void TextInput::Notify(const std::vector<TextHandler>& list) {
     if (life->alive && handler) handler(value);
 }
 
-void TextInput::Submit() { Notify(onSubmit_); }
+void TextInput::Submit() {
+  const LifeRef life = Life();
+  Notify(onSubmit_);
+  // Submitting puts the text down, as a phone's keyboard closes.
+  if (life->alive && focused_) UISystem::Of(GetEngine()).SetFocus(nullptr);
+}
 
 void TextInput::OnFocus(bool focused) {
   focused_ = focused;

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tooltip.h"
@@ -294,6 +300,95 @@ TEST_F(UiTest, TextInputTypesDeletesLimitsAndSubmits) {
   EXPECT_EQ(label.Text(), "ab\xC3\xA9");
   input.SetValue("[ff0000]red");
   EXPECT_EQ(input.Value(), "[ff0");
+}
+
+// A name field as the home map has it: a centred label on a plate, a caret child.
+class CaretTest : public InputTest {
+ protected:
+  CaretTest() {
+    rk::GameObject& o = root.AddChild("input");
+    o.AddComponent<rk::Sprite>().SetSize({300, 60});
+    input = &o.AddComponent<rk::TextInput>();
+    label = &o.AddChild("lb").AddComponent<rk::Label>();
+    label->SetOverflow(rk::Label::Overflow::Shrink);
+    label->SetSize({270, 44});
+    label->SetAlignment(rk::Label::Alignment::Center);
+    label->SetWrap(false);
+    input->SetLabel(label);
+    input->SetDefaultText("My Home");
+    input->SetCharacterLimit(20);
+    caret = &o.AddChild("caret").AddComponent<rk::Sprite>();
+    input->SetCaret(caret);
+  }
+  void Key(std::string_view text) {
+    rk::InputEvent e = rk::InputEvent::Of(Type::Text);
+    e.text = std::string(text);
+    backend.Push(e);
+    Step();
+  }
+  /// Where the caret stands, in world units.
+  glm::vec3 Caret() const { return caret->GetGameObject().Position(); }
+  /// The label's printed text, left and right ends in world units.
+  std::pair<float, float> TextEnds() const {
+    const float middle = label->GetGameObject().Position().x;
+    const float half = label->PrintedSize().x / 2.f;
+    return {middle - half, middle + half};
+  }
+
+  rk::TextInput* input = nullptr;
+  rk::Label* label = nullptr;
+  rk::Sprite* caret = nullptr;
+};
+
+TEST_F(CaretTest, BlinksOnlyWhileFocusedAndStaysLitWhileThePlayerTypes) {
+  Step();
+  EXPECT_FALSE(input->CaretShown()) << "no focus, no caret";
+  Tap({0, 0});
+  ASSERT_TRUE(input->Focused());
+  EXPECT_TRUE(input->CaretShown()) << "lit as the field takes the focus";
+  EXPECT_NEAR(Caret().x, 0.f, 4.f) << "an empty field's caret stands in the middle";
+  Seconds(0.6f);
+  EXPECT_FALSE(input->CaretShown()) << "dark for the second half of a blink";
+  Seconds(0.5f);
+  EXPECT_TRUE(input->CaretShown());
+  Seconds(0.4f);
+  Key("a");
+  Seconds(0.3f);
+  EXPECT_TRUE(input->CaretShown()) << "a keystroke starts the blink again";
+  Key("\n");
+  EXPECT_FALSE(input->Focused()) << "return puts the name down";
+  EXPECT_FALSE(input->CaretShown());
+}
+
+TEST_F(CaretTest, StandsAtTheEndOfWhatWasTypedOnEitherSideOfTheLine) {
+  struct Case {
+    const char* typed;
+    bool rightToLeft;
+  };
+  Tap({0, 0});
+  for (const Case c : {Case{"Cat Town", false}, Case{"\xD8\xA8\xD9\x8A\xD8\xAA", true}}) {
+    input->SetValue(c.typed);
+    Step();
+    ASSERT_TRUE(input->CaretShown()) << c.typed;
+    const auto [left, right] = TextEnds();
+    EXPECT_NEAR(Caret().x, c.rightToLeft ? left : right, 4.f) << c.typed;
+    EXPECT_NEAR(Caret().y, label->GetGameObject().Position().y, 1.f) << c.typed;
+  }
+  Key("\b");
+  EXPECT_NEAR(Caret().x, TextEnds().first, 4.f) << "still after the last character left";
+}
+
+TEST_F(CaretTest, ALongNameStopsAtTheLimitAndStaysOnThePlate) {
+  Tap({0, 0});
+  for (int i = 0; i < 30; ++i) Key("W");
+  EXPECT_EQ(input->Value(), std::string(20, 'W')) << "the characters past the limit are refused";
+  EXPECT_LE(label->PrintedSize().x, 270.f + 0.5f) << "the label shrinks the name to its width";
+  EXPECT_EQ(label->LineCount(), 1u) << "on one line";
+  EXPECT_GE(Caret().x, -150.f);
+  EXPECT_LE(Caret().x, 150.f) << "the caret stays on the plate";
+  for (int i = 0; i < 25; ++i) Key("\b");
+  EXPECT_EQ(input->Value(), "");
+  EXPECT_NEAR(Caret().x, 0.f, 4.f);
 }
 
 }  // namespace uitest

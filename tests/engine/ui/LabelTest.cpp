@@ -78,6 +78,15 @@ TEST_F(LabelTest, OverflowModes) {
   EXPECT_LE(shrink.PrintedSize().x, 50.f);
   EXPECT_LE(shrink.PrintedSize().y, 25.f);
 
+  // Room for two lines: wrapping breaks the word; without wrapping it stays whole and smaller.
+  rk::Label& wraps = MakeLabel("abcdefghijkl", rk::Label::Overflow::Shrink, {60, 60});
+  EXPECT_EQ(wraps.LineCount(), 2u);
+  rk::Label& whole = MakeLabel("abcdefghijkl", rk::Label::Overflow::Shrink, {60, 60});
+  whole.SetWrap(false);
+  EXPECT_EQ(whole.LineCount(), 1u);
+  EXPECT_LE(whole.PrintedSize().x, 60.f);
+  EXPECT_LT(whole.PrintedFontSize(), wraps.PrintedFontSize());
+
   rk::Label& word = MakeLabel("abcdefghijkl", rk::Label::Overflow::ResizeHeight, {50, 10});
   EXPECT_EQ(word.LineCount(), 3u);  // a word wider than the line breaks between characters
 }

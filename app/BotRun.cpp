@@ -52,14 +52,15 @@ struct Totals {
 
 /// One launch of the game, played for `length` seconds of the game screen.
 bool PlaySession(const Options& options, const bot::Policy& policy, std::uint64_t seed, double calendar,
-                 double length, double playBefore, bot::Journal& journal, Totals& totals) {
+                 double length, double playBefore, bot::Journal& journal, bot::Memory& memory,
+                 Totals& totals) {
   rk::NullBackend backend;
   rk::Engine engine(backend, seed);
   engine.Clock() = rk::WallClock::Fixed(kFirstLaunch + calendar);
   OpenPlayerRecord(engine, options);
   RegisterScenes(engine, options.lang);
   engine.LoadScene(std::string(kFirstScene));
-  bot::Player player(engine, policy, seed ^ 0x9e3779b97f4a7c15ULL, journal);
+  bot::Player player(engine, policy, seed ^ 0x9e3779b97f4a7c15ULL, journal, memory);
   double played = 0.0;
   double lastLook = -1.0;
   bool paused = false;
@@ -118,6 +119,7 @@ int RunBot(const Options& options) {
   const double playLimit = options.seconds.value_or(1e18);
   rk::Random schedule(seed * 7919 + 17);
   bot::Journal journal;
+  bot::Memory memory;
   Totals totals;
   const auto wallStart = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
@@ -129,7 +131,8 @@ int RunBot(const Options& options) {
           playLimit - totals.play, habits.sessionMinSeconds + schedule.Value() * (habits.sessionMaxSeconds -
                                                                                   habits.sessionMinSeconds));
       const std::uint64_t sessionSeed = seed * 1000003 + static_cast<std::uint64_t>(totals.sessions);
-      if (!PlaySession(options, *policy, sessionSeed, start, length, totals.play, journal, totals)) return 1;
+      if (!PlaySession(options, *policy, sessionSeed, start, length, totals.play, journal, memory, totals))
+        return 1;
     }
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "data/BuildBase.h"
 #include "data/CostumeBase.h"
@@ -60,6 +61,25 @@ constexpr std::array<Tab, 5> kTabs = {{{"//BotUI/tg_skill", "//Lists/go_Skill"},
 constexpr double kReadSeconds = 1.5;
 /// Between two looks at the rebirth notice that were turned down.
 constexpr double kRebirthLookSeconds = 600.0;
+/// The shortest stretch of play over which a player judges how fast the contracts grow: they
+/// come in whole numbers, so a shorter one mostly shows none.
+constexpr double kRateSeconds = 1800.0;
+
+bool Owned(int costumeID) {
+  const auto& owned = UserData::Instance().costumeList;
+  return std::any_of(owned.begin(), owned.end(),
+                     [&](const auto& c) { return c->ID == costumeID && c->isBuy; });
+}
+
+/// The price of the cheapest contract costume not owned yet (the costume tab shows them all);
+/// infinite when every one is owned.
+double NextContractCostume() {
+  double next = std::numeric_limits<double>::infinity();
+  for (const CostumeBase& base : UserData::Instance().costumeBaseList)
+    if (base.priceKind == CostumeBase::PRICE_KIND::CONTRACT && !Owned(base.ID))
+      next = std::min(next, static_cast<double>(base.priceValue));
+  return next;
+}
 
 // Visitors a tapping player presses when they show. The spaceship, tapped before it beams an ally
 // up, pays and leaves the ally.
@@ -72,8 +92,8 @@ constexpr int kBuildPlaces = 16;
 
 }  // namespace
 
-Player::Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed, Journal& journal)
-    : screen_(engine), hand_(engine), policy_(policy), journal_(journal), random_(seed) {}
+Player::Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed, Journal& journal, Memory& memory)
+    : screen_(engine), hand_(engine), policy_(policy), journal_(journal), memory_(memory), random_(seed) {}
 
 double Player::Reaction() {
   const Habits& h = policy_.habits();
@@ -87,6 +107,12 @@ void Player::Tick(double now, const Moment& moment) {
   if (now < nextThink_) return;
   nextThink_ = now + kThinkSeconds;
   moment_ = moment;
+  if (const int rebirths = UserData::Instance().rebirth; rebirths != memory_.rebirths) {
+    // A new run: its contracts count from here.
+    memory_.rebirths = rebirths;
+    memory_.runStart = moment.playSeconds;
+    memory_.markContracts = -1.0;
+  }
   if (fighting_ && screen_.Shown("//PopupBoss/BossManager/btn_attack")) {
     // In the fight: taps at a steady pace, queued ahead for the time until the next look.
     nextBossTap_ = std::max(nextBossTap_, now);
@@ -119,19 +145,7 @@ void Player::Tick(double now, const Moment& moment) {
     return;
   }
   if (screen_.Shown("//PopupRebirthNotice")) {
-    // The notice shows the contracts a rebirth pays now; the policy's threshold decides.
-    const int wanted = policy_.habits().rebirthContracts;
-    // A person reads the figures once the popup has settled.
-    if (noticeSeen_ < 0.0) noticeSeen_ = now;
-    if (now - noticeSeen_ < kReadSeconds) return;
-    const std::string shown = screen_.Text("//PopupRebirthNotice/lb_contractTotal");
-    const double contracts = Number(shown);
-    noticeSeen_ = -1.0;
-    const bool take = wanted > 0 && contracts >= wanted;
-    const std::string button = take ? "//PopupRebirthNotice/btn_rebirth" : "//PopupRebirthNotice/btn_close";
-    if (!take) nextRebirthLook_ = now + kRebirthLookSeconds;
-    hand_.Click(button, now + Reaction() + kClickSeconds);
-    busyUntil_ = now + 2.0;
+    ReadRebirthNotice(now);
     return;
   }
   if (screen_.Covered()) {
@@ -162,6 +176,38 @@ void Player::CollectFreebies(double now) {
       busyUntil_ = now + 1.0;
       return;
     }
+}
+
+void Player::ReadRebirthNotice(double now) {
+  // A person reads the figures once the popup has settled.
+  if (noticeSeen_ < 0.0) noticeSeen_ = now;
+  if (now - noticeSeen_ < kReadSeconds) return;
+  noticeSeen_ = -1.0;
+  Offer rebirth;
+  rebirth.kind = Offer::Kind::Rebirth;
+  rebirth.path = "//PopupRebirthNotice/btn_rebirth";
+  rebirth.contracts = Number(screen_.Text("//PopupRebirthNotice/lb_contractTotal"));
+  rebirth.penalty = Number(screen_.Text("//PopupRebirthNotice/lb_contract3"));
+  rebirth.buysCostume = UserData::Instance().contract + rebirth.contracts >= NextContractCostume();
+  // Contracts an hour before the penalty: over the run, and over at least the last half hour of it.
+  const double gross = rebirth.contracts + rebirth.penalty;
+  const double play = moment_.playSeconds;
+  if (play > memory_.runStart) rebirth.runRate = gross / ((play - memory_.runStart) / 3600.0);
+  if (memory_.markContracts < 0.0) {
+    memory_.markContracts = gross;
+    memory_.markAt = play;
+  } else if (play - memory_.markAt >= kRateSeconds) {
+    rebirth.recentRate = (gross - memory_.markContracts) / ((play - memory_.markAt) / 3600.0);
+    memory_.markContracts = gross;
+    memory_.markAt = play;
+  }
+  const bool take = policy_.Choose({rebirth}) != nullptr;
+  if (take)
+    memory_.lastReward = rebirth.contracts;
+  else
+    nextRebirthLook_ = now + kRebirthLookSeconds;
+  hand_.Click(take ? rebirth.path : "//PopupRebirthNotice/btn_close", now + Reaction() + kClickSeconds);
+  busyUntil_ = now + 2.0;
 }
 
 void Player::PlayLotto(double now) {
@@ -263,7 +309,11 @@ void Player::Battle(double now) {
       busyUntil_ = now + 1.0;
       return;
     }
-    hand_.Back(now + Reaction() + kClickSeconds);
+    // The battle screen is locked against the back key: its close button leaves unpaid.
+    if (const std::string close = screen_.FindButton("//PopupBoss", "btn_close"); !close.empty())
+      hand_.Click(close, now + Reaction() + kClickSeconds);
+    else
+      hand_.Back(now + Reaction() + kClickSeconds);
     busyUntil_ = now + 1.0;
     return;
   }
@@ -306,7 +356,7 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
           std::max(1.0, Number(screen_.Text(row + "/goLevelUp/lb_levelUpPower"))) * std::max(catchRate, seen);
     } else if (i == 6) {
       if (policy_.habits().rebirthContracts <= 0 || now < nextRebirthLook_) continue;
-      o.kind = Offer::Kind::Rebirth;
+      o.kind = Offer::Kind::RebirthNotice;
     } else {
       o.kind = Offer::Kind::Buff;
       o.gain = h.usesBuffs ? heroIncome * 0.1 : 0.0;
@@ -334,8 +384,9 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
     const std::string row = "//field" + Padded(field, 3) + "/btn_action";
     // The next boss shows its ticket price; one the hero's taps can beat is worth saving for.
     if (!screen_.Shown(row + "/goTicket")) continue;
-    // A boss of rank r has 10 000 r hit points; the player finds out by opening the battle.
-    const double hp = 10000.0 * std::max(1, field - 1);
+    // A boss of rank r has 10 000 r hit points and 1 000 more a rebirth (up to 50), as the battle
+    // shows; a player who has fought it knows.
+    const double hp = 10000.0 * std::max(1, field - 1) + 1000.0 * std::min(user.rebirth, 50);
     if (!h.tapsBelt || user.coinPower() * kBossTapsPerSecond * kBossSeconds < hp) break;
     if (!screen_.Pressable(row)) {
       savingFor_ = Number(screen_.Text(row + "/goCost/lb_cost"));
@@ -360,7 +411,17 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
     const std::string row = "//costume" + Padded(base.index, 3) + "/btn_action";
     const bool owned = std::any_of(user.costumeList.begin(), user.costumeList.end(),
                                    [&](const auto& c) { return c->ID == base.ID && c->isBuy; });
-    if (owned || !screen_.Pressable(row)) continue;
+    if (!screen_.Pressable(row)) continue;
+    if (owned) {
+      // One it owns and does not wear: worn when its catch bonus beats the one the belt shows.
+      if (screen_.Shown(row + "/goDress") && CostumeBase::Bonus(base.ID) > user.bonus()) {
+        Offer o;
+        o.kind = Offer::Kind::Costume;
+        o.path = row;
+        offers.push_back(o);
+      }
+      continue;
+    }
     // The row shows its price in its currency; the top bar shows the balance.
     const double balance = base.priceKind == CostumeBase::PRICE_KIND::COIN ? static_cast<double>(user.coin)
                            : base.priceKind == CostumeBase::PRICE_KIND::CONTRACT ? user.contract
@@ -369,14 +430,22 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
     Offer o;
     o.kind = Offer::Kind::Costume;
     o.path = row;
+    // Its detail names its catch bonus.
+    o.cost = static_cast<double>(base.priceValue);
+    o.gain = CostumeBase::Bonus(base.ID);
     offers.push_back(o);
   }
-  if (tab == kBuildTab && screen_.Pressable("//00_build/goBuy/btnBuy") &&
-      user.contract >= std::max(1.0, Number(screen_.Text("//00_build/goBuy")))) {
+  if (tab == kBuildTab && screen_.Pressable("//00_build/goBuy/btnBuy")) {
     Offer o;
     o.kind = Offer::Kind::Building;
     o.path = "//00_build/goBuy/btnBuy";
-    offers.push_back(o);
+    o.cost = std::max(1.0, Number(screen_.Text("//00_build/goBuy")));
+    // The next contract costume is within reach when the contracts held buy it, or would with one
+    // more rebirth like the last; the draw spends its contracts when it puts it out of that reach.
+    const double costume = NextContractCostume();
+    const double reach = user.contract + memory_.lastReward;
+    o.spendsCostume = user.contract >= costume || (reach >= costume && reach - o.cost < costume);
+    if (user.contract >= o.cost) offers.push_back(o);
   }
   return offers;
 }

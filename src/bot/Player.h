@@ -21,9 +21,18 @@ class Engine;
 
 namespace rusket::bot {
 
+/// What a player remembers from one session to the next: a person's memory, not the game's record.
+struct Memory {
+  int rebirths = 0;           // rebirths it has seen, to tell when a new run began
+  double runStart = 0.0;      // play time at which the current run began
+  double markContracts = -1;  // the rebirth notice's contracts at an earlier look in this run
+  double markAt = 0.0;        // the play time of that look
+  double lastReward = 0.0;    // contracts the last rebirth paid: what one more rebirth may bring
+};
+
 class Player {
  public:
-  Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed, Journal& journal);
+  Player(rk::Engine& engine, const Policy& policy, std::uint64_t seed, Journal& journal, Memory& memory);
 
   /// After a frame at game time `now` (`moment` in the run): looks and queues what the hand does next.
   void Tick(double now, const Moment& moment);
@@ -36,6 +45,7 @@ class Player {
   /// Collects one ready building on the shown home map; false when none is ready.
   bool CollectBuilding(double now);
   void PlayLotto(double now);
+  void ReadRebirthNotice(double now);
   /// What the open tab (by its place in the bar's order of looks) offers.
   std::vector<Offer> Offers(int tab, double now) const;
   double Reaction();
@@ -44,6 +54,7 @@ class Player {
   Hand hand_;
   const Policy& policy_;
   Journal& journal_;
+  Memory& memory_;
   Moment moment_;
   rk::Random random_;
   double nextThink_ = 0.0;

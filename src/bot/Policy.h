@@ -22,17 +22,30 @@ struct Habits {
   double missChance = 0.1;        // targets it lets ride by, not paying attention
   bool usesBuffs = true;          // presses a buff as soon as it is ready
   double lookSeconds = 20.0;      // between two looks at the lists
-  int rebirthContracts = 20;      // rebirths when the notice offers this many contracts (0: never)
+  int rebirthContracts = 20;      // looks at the rebirth notice now and then (0: never); a policy
+                                  // that does not weigh it otherwise rebirths for this many contracts
 };
 
 /// Something the screen offers to buy or do now, its button shown and enabled.
 struct Offer {
-  enum class Kind { Hero, Buff, Ally, Boss, Rebirth, Costume, Building };
+  // RebirthNotice opens the notice (skill 6's button); Rebirth is the notice's own button, with
+  // the contracts it shows.
+  enum class Kind { Hero, Buff, Ally, Boss, RebirthNotice, Rebirth, Costume, Building };
   Kind kind = Kind::Hero;
-  std::string path;       // the button that takes it
-  double cost = 0.0;      // coins shown on the button
-  double gain = 0.0;      // coins a second it adds, as the row's numbers suggest
-  bool winnable = false;  // a boss whose hit points the hero's taps can bring down in time
+  std::string path;   // the button that takes it
+  double cost = 0.0;  // coins shown on the button (a costume: its price in its currency; a draw: contracts)
+  double gain = 0.0;  // coins a second it adds, as the row's numbers suggest (a costume: its catch bonus)
+  bool winnable = false;       // a boss whose hit points the hero's taps can bring down in time
+  bool spendsCostume = false;  // a draw that spends contracts the next contract costume needs
+  // A rebirth: the contracts the notice shows (after the penalty for sick allies, which it shows
+  // too), whether they (with those held) buy the cheapest contract costume not owned yet, and how
+  // fast they grow before the penalty: contracts an hour of play over the whole run and over at
+  // least the last half hour of it (negative before such a stretch was seen).
+  double contracts = 0.0;
+  double penalty = 0.0;
+  bool buysCostume = false;
+  double runRate = 0.0;
+  double recentRate = -1.0;
   double Payback() const { return gain > 0.0 ? cost / gain : std::numeric_limits<double>::infinity(); }
 };
 
@@ -48,7 +61,8 @@ class Policy {
   Habits habits_;
 };
 
-/// Sessions of 15 to 30 minutes a few times a day; a human hand; buys the biggest gain in sight.
+/// Sessions of 15 to 30 minutes a few times a day; a human hand; buys the biggest gain in sight
+/// and rebirths for the contracts its habits name.
 class CasualPolicy : public Policy {
  public:
   CasualPolicy();
@@ -56,15 +70,15 @@ class CasualPolicy : public Policy {
 };
 
 /// An hour a day with a quick hand; buys by payback time, fights a boss it can beat, rebirths when
-/// the rebirth pays back sooner than anything else on offer.
+/// the reward pays back fastest (see Choose).
 class ActivePolicy : public Policy {
  public:
   ActivePolicy();
   const Offer* Choose(const std::vector<Offer>& offers) const override;
 };
 
-/// Never taps the belt: hires and levels allies and the hero, collects what is ready, and comes back for the
-/// welcome-back reward.
+/// Never taps the belt: hires and levels allies and the hero, rebirths for contracts to draw
+/// buildings, collects what is ready, and comes back for the welcome-back reward.
 class IdlePolicy : public Policy {
  public:
   IdlePolicy();

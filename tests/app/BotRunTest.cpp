@@ -68,6 +68,34 @@ TEST_F(ProgramRunTest, ABotCollectsTheReadyBuildingsOnTheHomeMap) {
   }
 }
 
+TEST_F(ProgramRunTest, TheActiveBotRebirthsWhenTheRewardBuysTheNextCostume) {
+  // Hero level 60 with the rebirth open and 5 contracts held: the notice's 3 more buy costume 4
+  // (8 contracts, a catch bonus of 3), which the active player takes and wears; the casual one
+  // waits for its twenty.
+  struct Case {
+    std::string bot;
+    int rebirths;
+  };
+  for (const Case& c : {Case{"active", 1}, Case{"casual", 0}}) {
+    std::filesystem::remove_all(dir / "data");
+    Rusket({"--import-save", std::string(RUSKET_SCRIPTS) + "/rebirth_player.json"});
+    const auto out = TryRusket({"--headless", "--bot", c.bot, "--seed", "3", "--seconds", "120", "--report"});
+    ASSERT_TRUE(out.has_value()) << c.bot << ": " << replaytest::ReadFile(dir / "run.err");
+    const nlohmann::json save = Save();
+    EXPECT_EQ(save["rebirth"].get<int>(), c.rebirths) << c.bot;
+    EXPECT_EQ(Milestones(nlohmann::json::parse(*out)).count("first rebirth"),
+              static_cast<std::size_t>(c.rebirths))
+        << c.bot;
+    if (c.rebirths == 0) continue;
+    bool worn = false;
+    for (const auto& costume : save["costumeList"])
+      worn = worn || (costume["ID"].get<int>() == 4 && costume["isBuy"].get<bool>() &&
+                      costume["isEquip"].get<bool>());
+    EXPECT_TRUE(worn) << save["costumeList"].dump();
+    EXPECT_EQ(save["contract"].get<int>(), 5 + 3 - 8);
+  }
+}
+
 TEST_F(ProgramRunTest, TheSameBotSeedAndSaveGiveTheSameSave) {
   std::string first;
   for (int run = 0; run < 2; ++run) {

@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the game's item and balance tables under resources/CSV and, with --report, prints the
-pacing of a simulated player against the milestones the economy is designed for.
+"""Writes the game's item and balance tables under resources/CSV.
 
-Usage: tools/make_tables.py [--out RESOURCES_DIR] [--check] [--report]
+Usage: tools/make_tables.py [--out RESOURCES_DIR] [--check]
 
 Every number of the shipped tables comes from the curves below; edit them here, never the CSV
-files. docs/balance.md explains the curves and shows the --report table.
+files, then measure the pacing with tools/bot_balance.py. docs/balance.md explains the curves.
 """
 
 import argparse
@@ -18,7 +17,7 @@ import sys
 # ---------------------------------------------------------------- hero (skill 1)
 
 HERO_TOP = 200
-HERO_BUDGET = 1_300_000_000  # all hero levels together; the record sums skill prices in 32 bits
+HERO_BUDGET = 600_000_000  # all hero levels together (the record sums skill prices in 32 bits)
 WALL_LEVEL = 85  # coin power grows fast up to here (bosses), slowly after (the rebirth wall)
 
 
@@ -33,13 +32,13 @@ def hero_power(level):
 
 
 def hero_pace(level):
-    """Target play time in seconds to reach `level` on a first run: 5 min to 10, 35 min to 30,
-    1.3 h to 50, 3 h to 85."""
-    return 39.3 * level * math.exp(0.032 * level)
+    """The play time in seconds, of the economy's own measure, that a level's price is made of;
+    the simulated players turn it into real play time (docs/balance.md)."""
+    return 45 * level * math.exp(0.020 * level)
 
 
 PACE_LEVEL = WALL_LEVEL  # levels up to here follow the play-time target
-HERO_SHARE = 2.5  # coins per unit of coin power per second of target time that a level costs
+HERO_SHARE = 1.4  # coins per unit of coin power per second of paced time that a level costs
 
 
 def _paced_cost(level):
@@ -89,7 +88,7 @@ def buff_lock(skill_id, level):
     return learn + step * level
 
 
-REBIRTH_LOCK = 60  # hero level at which the rebirth button opens
+REBIRTH_LOCK = 100  # hero level at which the rebirth button opens
 
 # ---------------------------------------------------------------- allies
 
@@ -122,7 +121,7 @@ def ally_power(i, level):
 # ---------------------------------------------------------------- fields
 
 FIELD_SPEED = [100, 120, 140, 160, 180, 200]
-FIELD_PRICE = [0, 100000, 400000, 1200000, 3000000, 6000000]
+FIELD_PRICE = [0, 200000, 400000, 1200000, 3000000, 6000000]
 # Coin, Coin2, Coin3, Coin4, Ruby, Booster, Cat, Bomb, Poison (out of 200)
 FIELD_WEIGHTS = [
     [145, 28, 10, 2, 1, 6, 2, 4, 2],
@@ -149,14 +148,14 @@ BUILD_PICK = [10, 8, 8, 6, 10, 6, 6, 6, 12, 6, 6]
 COSTUMES = {
     1: ("COIN", 200000),
     2: ("COIN", 3000000),
-    3: ("RUBY", 300),
-    4: ("CONTRACT", 8),
-    5: ("RUBY", 500),
-    6: ("CONTRACT", 400),
+    3: ("RUBY", 150),
+    4: ("CONTRACT", 3),
+    5: ("RUBY", 250),
+    6: ("CONTRACT", 12),
     7: ("RUBY", 100),
-    8: ("CONTRACT", 20),
-    9: ("CONTRACT", 1000),
-    10: ("CONTRACT", 3000),
+    8: ("CONTRACT", 6),
+    9: ("CONTRACT", 20),
+    10: ("CONTRACT", 100),
 }
 
 # ---------------------------------------------------------------- store
@@ -319,7 +318,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(here, "..", "resources"))
     parser.add_argument("--check", action="store_true", help="only verify that the files match the curves")
-    parser.add_argument("--report", action="store_true", help="print the simulated pacing")
     args = parser.parse_args()
     all_tables = tables()
     skill_total, ally_total = check(all_tables)
@@ -330,10 +328,6 @@ def main():
         sys.exit(1 if differ else 0)
     write(args.out, all_tables)
     print(f"wrote {len(all_tables)} tables; skill price total {skill_total:,}, ally price total {ally_total:,}")
-    if args.report:
-        sys.path.insert(0, here)
-        import economy_sim  # kept beside this file
-        economy_sim.report(sys.modules[__name__])
 
 
 if __name__ == "__main__":

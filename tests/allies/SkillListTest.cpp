@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"at the level before the terminal row", 200, 2, 20, STATE::LEVEL_MAX, false,
                                 false},
                       StateCase{"rebirth before its lock", 59, 6, 0, STATE::LEVEL_NEED, false, false},
-                      StateCase{"rebirth", 60, 6, 0, STATE::LEARN, false, true}));
+                      StateCase{"rebirth", 200, 6, 0, STATE::LEARN, false, true}));
 
 // ---- levelling
 
@@ -163,7 +163,7 @@ TEST_F(SkillListTest, HoldingTheButtonRepeatsUntilTheCoinsRunOut) {
 }
 
 TEST_F(SkillListTest, TheRebirthButtonOpensTheNoticeAndSpendsNothing) {
-  PlaySkill(60, 6, 0, 5000);
+  PlaySkill(RebirthLock(), 6, 0, 5000);
   std::vector<rusket::GameManagerKeys::POPUP_LIST> opened;
   EventManager::AddListener(rusket::GameManagerKeys::EVENT::POPUP_OPEN, &scene,
                             [&](rusket::GameManagerKeys::POPUP_LIST p) { opened.push_back(p); });

@@ -29,14 +29,14 @@ TEST_F(FieldRunTest, TappingThroughField2sBossClearsItMovesThereAndUnlocksAlly11
   EXPECT_FALSE(ById(save["allyList"], 11)["isLock"].get<bool>());
   EXPECT_TRUE(ById(save["allyList"], 12)["isLock"].get<bool>());
   EXPECT_FALSE(ById(save["albumList"], 1).is_null()) << "the first boss's album page";
-  EXPECT_LE(save["coin"].get<long long>(), 5000000 - 100000 + 50000) << "the ticket was paid";
+  EXPECT_LE(save["coin"].get<long long>(), 5000000 - 200000 + 50000) << "the ticket was paid";
 }
 
 TEST_F(FieldRunTest, ACostumeBoughtAndWornIsStoredWorn) {
   BeThePlayer();
   PlayText(8,
            "3 click //BotUI/tg_costume\n"
-           "4 click //costume004/btn_action\n"  // eight contracts
+           "4 click //costume004/btn_action\n"  // three contracts
            "4.5 click //buttonYes\n"
            "5 click //costume004/btn_action\n");
   const nlohmann::json save = Save();
@@ -44,7 +44,7 @@ TEST_F(FieldRunTest, ACostumeBoughtAndWornIsStoredWorn) {
   ASSERT_FALSE(merchant.is_null());
   EXPECT_TRUE(merchant["isBuy"].get<bool>());
   EXPECT_TRUE(merchant["isEquip"].get<bool>());
-  EXPECT_EQ(save["contract"].get<int>(), 30 - 8);
+  EXPECT_EQ(save["contract"].get<int>(), 30 - 3);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/EventManager.h"
 #include "core/Format.h"
 #include "data/AlbumBase.h"
+#include "data/CSVData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "events/CatController.h"
@@ -116,9 +117,7 @@ TEST_F(CostumeListTest, ANewPlayerSeesEveryCostumeToBuyAndTheHeroInHisOwnClothes
 struct PriceCase {
   const char* name;
   int costume;
-  std::int64_t coin;
-  int ruby;
-  int contract;
+  int shortBy;          // the balance in the costume's currency is its price less this
   const char* refusal;  // nullptr: the purchase goes ahead
 };
 
@@ -126,7 +125,18 @@ class CostumePriceTest : public CostumeListTest, public ::testing::WithParamInte
 
 TEST_P(CostumePriceTest, ThePriceIsPaidInTheCostumesCurrencyAfterAYes) {
   const PriceCase& c = GetParam();
-  PlayCostumes(c.coin, c.ruby, c.contract);
+  using KIND = rusket::CostumeBase::PRICE_KIND;
+  const auto shipped = rusket::CSVData::GetCostumeData(c.costume);
+  ASSERT_TRUE(shipped.has_value());
+  // The costume's own currency at its price (less shortBy); plenty of the others when short, to
+  // show that they do not count.
+  const auto balance = [&](KIND kind, std::int64_t plenty) {
+    return shipped->priceKind == kind ? shipped->priceValue - c.shortBy : c.shortBy > 0 ? plenty : 0;
+  };
+  const std::int64_t coin = balance(KIND::COIN, 9999999);
+  const int ruby = static_cast<int>(balance(KIND::RUBY, 999));
+  const int contract = static_cast<int>(balance(KIND::CONTRACT, 999));
+  PlayCostumes(coin, ruby, contract);
   Press(Row(c.costume));
   if (c.refusal != nullptr) {
     EXPECT_EQ(NoticeKey(), c.refusal);
@@ -141,24 +151,22 @@ TEST_P(CostumePriceTest, ThePriceIsPaidInTheCostumesCurrencyAfterAYes) {
   EXPECT_FALSE(Record(c.costume).isEquip) << "buying does not dress";
   EXPECT_EQ(Row(c.costume).State(), STATE::DRESS);
   EXPECT_FALSE(Row(c.costume).Greyed());
-  const auto& base = user.costumeBaseList[static_cast<std::size_t>(c.costume - 1)];
-  using KIND = rusket::CostumeBase::PRICE_KIND;
-  EXPECT_EQ(user.coin, c.coin - (base.priceKind == KIND::COIN ? base.priceValue : 0));
-  EXPECT_EQ(user.ruby, c.ruby - (base.priceKind == KIND::RUBY ? base.priceValue : 0));
-  EXPECT_EQ(user.contract, c.contract - (base.priceKind == KIND::CONTRACT ? base.priceValue : 0));
+  EXPECT_EQ(user.coin, 0);
+  EXPECT_EQ(user.ruby, 0);
+  EXPECT_EQ(user.contract, 0);
   EXPECT_TRUE(Mission(rusket::ACHIEVEMENT_KIND::COSTUME_BUY_1).isComplete);
   EXPECT_NE(Stored().find("\"isBuy\":true"), std::string::npos) << "a purchase is saved";
   EXPECT_EQ(HeroSprite(), "character_hero");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Currencies, CostumePriceTest,
-    ::testing::Values(PriceCase{"coins", 1, 200000, 0, 0, nullptr},
-                      PriceCase{"rubies", 3, 0, 300, 0, nullptr}, PriceCase{"contracts", 4, 0, 0, 8, nullptr},
-                      PriceCase{"oneCoinShort", 1, 199999, 999, 999, "Game_WantCoin"},
-                      PriceCase{"oneRubyShort", 3, 9999999, 299, 999, "Game_WantRuby"},
-                      PriceCase{"oneContractShort", 4, 9999999, 999, 7, "Game_WantContract"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Currencies, CostumePriceTest,
+                         ::testing::Values(PriceCase{"coins", 1, 0, nullptr},
+                                           PriceCase{"rubies", 3, 0, nullptr},
+                                           PriceCase{"contracts", 4, 0, nullptr},
+                                           PriceCase{"oneCoinShort", 1, 1, "Game_WantCoin"},
+                                           PriceCase{"oneRubyShort", 3, 1, "Game_WantRuby"},
+                                           PriceCase{"oneContractShort", 4, 1, "Game_WantContract"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CostumeListTest, TheCostumeMarkFollowsARubyPurchase) {
   PlayCostumes(0, 100, 0);  // only the pajamas (100 rubies) can be bought

@@ -9,7 +9,9 @@
 #include "buildings/FieldListController.h"
 #include "buildings/ListItemField.h"
 #include "core/EventManager.h"
+#include "core/Format.h"
 #include "data/BalanceManager.h"
+#include "data/CSVData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "keys/AllyListControllerKeys.h"
@@ -25,7 +27,8 @@ using rusket::ListItemField;
 using STATE = ListItemField::BUTTON_STATE;
 using rktest::Player;
 
-constexpr std::int64_t kField2Price = 100000;
+/// Field 2's ticket in the shipped table.
+std::int64_t Field2Price() { return rusket::CSVData::GetFieldData(2).value().priceValue; }
 
 class FieldListTest : public rktest::FieldSceneTest {
  protected:
@@ -46,7 +49,7 @@ class FieldListTest : public rktest::FieldSceneTest {
 };
 
 TEST_F(FieldListTest, ANewPlayerIsOnFieldOneWithFieldTwoToChallengeAndTheRestLocked) {
-  PlayFields({1, 0, kField2Price});
+  PlayFields({1, 0, Field2Price()});
   const STATE expected[] = {STATE::HERE, STATE::TICKET, STATE::LOCK, STATE::LOCK, STATE::LOCK, STATE::LOCK};
   for (int id = 1; id <= 6; ++id) {
     ListItemField& row = Row(id);
@@ -55,7 +58,7 @@ TEST_F(FieldListTest, ANewPlayerIsOnFieldOneWithFieldTwoToChallengeAndTheRestLoc
     EXPECT_EQ(row.icon_select->ActiveSelf(), id == 1);
     EXPECT_EQ(row.Greyed(), id != 1) << "only the current field is playable now";
   }
-  EXPECT_EQ(Row(2).lb_cost->Text(), "100,000");
+  EXPECT_EQ(Row(2).lb_cost->Text(), rusket::Format("{0:#,##0}", Field2Price()));
   EXPECT_TRUE(Row(2).ButtonEnabled());
   EXPECT_FALSE(Row(1).ButtonEnabled());
   EXPECT_FALSE(Row(3).ButtonEnabled());
@@ -65,7 +68,7 @@ TEST_F(FieldListTest, ANewPlayerIsOnFieldOneWithFieldTwoToChallengeAndTheRestLoc
 }
 
 TEST_F(FieldListTest, OneCoinShortTheTicketIsCoveredUntilACoinArrivesAndAChallengeIsRefused) {
-  PlayFields({1, 0, kField2Price - 1});
+  PlayFields({1, 0, Field2Price() - 1});
   ListItemField& row = Row(2);
   EXPECT_FALSE(row.ButtonEnabled());
   EXPECT_TRUE(row.btn_disable->ActiveSelf());
@@ -81,7 +84,7 @@ TEST_F(FieldListTest, OneCoinShortTheTicketIsCoveredUntilACoinArrivesAndAChallen
   EventManager::Broadcast(rusket::GameCoinKeys::EVENT::ADD, 1);
   EXPECT_TRUE(row.ButtonEnabled()) << "any coin change rechecks";
   EXPECT_FALSE(row.btn_disable->ActiveSelf());
-  EXPECT_EQ(user.coin, kField2Price) << "nothing is paid before the fight starts";
+  EXPECT_EQ(user.coin, Field2Price()) << "nothing is paid before the fight starts";
 }
 
 TEST_F(FieldListTest, TravelMovesTheRecordAtOnceAndTheStageAndBeltBehindTheWall) {

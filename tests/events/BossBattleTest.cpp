@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossStrengthTest,
                                            HpCase{6, 50, 100000.f, "character_boss_005", "Field/bg_006"}));
 
 TEST_F(BossBattleTest, EnteringStopsTheBeltAndStartingPaysTheTicketAndRunsTheClock) {
-  PlayOpen(1, {kHero, 0, 150000});
+  PlayOpen(1, {kHero, 0, 250000});
   Press(Row(2));
   EXPECT_EQ(GameManagerKeys::status, GameManagerKeys::STATUS::BATTLE);
   EXPECT_FALSE(BeltMoving());
   EXPECT_FALSE(GameManagerKeys::CheckReady());
   EXPECT_EQ(Timer(), "00:31");
-  EXPECT_EQ(Battle().lb_price->Text(), "100,000");
-  EXPECT_EQ(user.coin, 150000) << "nothing is paid before the start";
+  EXPECT_EQ(Battle().lb_price->Text(), "200,000");
+  EXPECT_EQ(user.coin, 250000) << "nothing is paid before the start";
   Seconds(3.f);
   EXPECT_EQ(Timer(), "00:31") << "the clock waits for the start";
 
@@ -124,10 +124,10 @@ TEST_F(BossBattleTest, TheLastTapInTheLastFrameWins) {
 }
 
 TEST_F(BossBattleTest, AfterAWinTheFieldMarkFollowsTheNextFieldsTicket) {
-  PlayOpen(1, {kHero, 0, 250000});
+  PlayOpen(1, {kHero, 0, 450000});
   StartBattle(2);
   const auto* bar = engine.Find("//BotUI")->GetComponent<rusket::BotUI>();
-  EXPECT_TRUE(bar->notice3->ActiveSelf()) << "150,000 left still pays field 2's ticket";
+  EXPECT_TRUE(bar->notice3->ActiveSelf()) << "250,000 left still pays field 2's ticket";
   for (int i = 0; i < 10 && Battle().isBattle; ++i) Hit();
   SettleResult();
   Seconds(1.f);
@@ -161,12 +161,12 @@ TEST_F(BossBattleTest, OneHitPointLeftWhenTheTimeRunsOutLosesAndOnlyTheTicketIsS
 }
 
 TEST_F(BossBattleTest, ClosingBeforeTheStartCostsNothing) {
-  PlayOpen(1, {kHero, 0, 150000});
+  PlayOpen(1, {kHero, 0, 250000});
   Press(Row(2));
   Press(Battle().btn_close);
   Step();
   EXPECT_FALSE(BattleShown());
-  EXPECT_EQ(user.coin, 150000);
+  EXPECT_EQ(user.coin, 250000);
   EXPECT_EQ(Row(2).State(), rusket::ListItemField::BUTTON_STATE::TICKET);
   EXPECT_EQ(GameManagerKeys::status, GameManagerKeys::STATUS::NORMAL);
   EXPECT_TRUE(BeltMoving());

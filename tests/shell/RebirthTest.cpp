@@ -51,14 +51,14 @@ class RebirthTest : public StoreSceneTest {
   static constexpr int kContracts = 5;
   static constexpr int kRubies = 40;
 
-  // Ready to rebirth: hero at 60, allies hired (one sick), buildings 4 and 5, a costume, an
-  // album page, a finished mission, a field bought, a buff running.
+  // Ready to rebirth: hero at the level that opens it, allies hired (one sick), buildings 4 and 5, a costume,
+  // an album page, a finished mission, a field bought, a buff running.
   void PlayReady() {
     PlayAs([](rusket::UserData& u) {
       u.coin = 123456;
       u.contract = kContracts;
       u.ruby = kRubies;
-      u.skillList[0]->SetData(1, 60);
+      u.skillList[0]->SetData(1, RebirthLock());
       u.skillList[1]->SetData(2, 5);
       u.allyList[0]->SetData(1, 20);
       u.allyList[1]->SetData(2, 10);

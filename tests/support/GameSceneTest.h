@@ -11,6 +11,7 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalOption.h"
+#include "data/BalanceManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "platform/LarkDefines.h"
@@ -29,6 +30,12 @@ struct Player {
 
 class GameSceneTest : public GameEngineTest<5> {
  protected:
+  /// The hero level that opens the rebirth button, in the shipped skill table.
+  static int RebirthLock() {
+    using Key = rusket::BalanceManager::Skill_Key;
+    rusket::BalanceManager::LoadSkillData(Key::Skill6);
+    return rusket::BalanceManager::GetSkillData(Key::Skill6, 0).value().levelLock;
+  }
   GameSceneTest() {
     rusket::EventManager::Clear();
     // Whatever an earlier test in this process set, the services start from the build's settings.

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "core/Defines.h"
 #include "core/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/backend/sdl/SdlBackends.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/text/Localization.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 #include "options/PopupIntro.h"
 #include "scenes/SidePopups.h"
@@ -41,6 +43,10 @@ class IntroPictureTest : public ::testing::Test {
         "Game_Intro_Text4,Mind the bombs!\nGame_Intro_Text5,Get rich!\n");
     rk::Localization::Shared().SetLanguage("English");
     list.SetMusicVolumeHandler(nullptr);
+    // The field picture lands by a tween. The game clock and the tweens' factor are class-wide
+    // (an album page stops both), so they are set to full speed here, whatever ran before.
+    rusket::Defines::gameTime = 1.f;
+    rk::TweenManager::SetTimeFactor(1.f);
   }
   ~IntroPictureTest() override {
     rusket::EventManager::Clear();

@@ -202,6 +202,14 @@ def markdown(runs, args, figures, wall):
         lines.append(f"- {policy}: {statistics.median(cpu):.0f}x of processor time "
                      f"({statistics.median(cpus):.0f} s for {args.days} days), "
                      f"{statistics.median(speeds):.0f}x of wall time ({statistics.median(walls):.0f} s)")
+    lines += ["", "Coins collected from buildings on the home map (median over seeds, and their share of "
+              "all coins earned):", ""]
+    for policy in POLICIES:
+        collected = [r.get("buildingCoins", 0.0) for r in runs[policy]]
+        shares = [r.get("buildingCoins", 0.0) / r["samples"][-1]["coinsEarned"]
+                  for r in runs[policy] if r["samples"] and r["samples"][-1]["coinsEarned"] > 0]
+        share = f", {100 * statistics.median(shares):.1f} %" if shares else ""
+        lines.append(f"- {policy}: {statistics.median(collected):,.0f}{share}")
     lines += ["", f"All {sum(len(v) for v in runs.values())} runs took {wall:.0f} s in parallel.", ""]
     for f in figures:
         lines.append(f"![{f}]({f})")

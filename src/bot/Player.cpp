@@ -144,6 +144,15 @@ void Player::Tick(double now, const Moment& moment) {
     PlayLotto(now);
     return;
   }
+  if (screen_.Shown("//PopupAchievement")) {
+    // The missions: every completed one's reward collected, one a look, then closed.
+    const std::string collect = screen_.FindButton("//PopupAchievement", "goRewardON");
+    const std::string close = screen_.FindButton("//PopupAchievement", "btn_close");
+    if (!collect.empty() || !close.empty())
+      hand_.Click(collect.empty() ? close : collect, now + Reaction() + kClickSeconds);
+    busyUntil_ = now + 1.0;
+    return;
+  }
   if (screen_.Shown("//PopupRebirthNotice")) {
     ReadRebirthNotice(now);
     return;
@@ -169,7 +178,14 @@ void Player::CollectFreebies(double now) {
     busyUntil_ = now + 1.0;
     return;
   }
-  if (!policy_.habits().tapsBelt || screen_.Covered()) return;
+  if (screen_.Covered()) return;
+  // The mission button's mark: a mission's rubies wait.
+  if (screen_.Shown("//btn_mission/icon_achievementNotice") && screen_.Pressable("//btn_mission")) {
+    hand_.Click("//btn_mission", now + Reaction() + kClickSeconds);
+    busyUntil_ = now + 1.0;
+    return;
+  }
+  if (!policy_.habits().tapsBelt) return;
   for (const char* visitor : kVisitors)
     if (screen_.Pressable(visitor)) {
       hand_.Click(visitor, now + Reaction() + kClickSeconds);

@@ -44,6 +44,12 @@ TEST_F(ProgramRunTest, EveryBotReachesItsFirstMilestonesInAShortRun) {
     const auto reached = Milestones(report);
     for (const std::string& m : c.reaches) EXPECT_TRUE(reached.count(m)) << c.bot << " never reached " << m;
     EXPECT_FALSE(report["samples"].empty()) << c.bot;
+    // The first missions complete within minutes; the mission button's mark takes the player to
+    // their rubies.
+    const nlohmann::json save = Save();
+    bool paid = false;
+    for (const auto& mission : save["achievement"]) paid = paid || mission["isReward"].get<bool>();
+    EXPECT_TRUE(paid) << c.bot << " collected no mission's rubies";
     EXPECT_GT(report["sessions"].get<int>(), 0) << c.bot;
     // Each milestone is at a play time within the run and no later on the calendar than in play.
     for (const auto& m : report["milestones"]) {
@@ -61,7 +67,8 @@ TEST_F(ProgramRunTest, ABotCollectsTheReadyBuildingsOnTheHomeMap) {
   const nlohmann::json report = nlohmann::json::parse(*out);
   // Coin power a level, from the building table: 5,000 and 100,000.
   EXPECT_EQ(report["buildingCoins"].get<double>(), 2 * 5000.0 + 4 * 100000.0);
-  for (const auto& b : Save()["buildList"]) {
+  const nlohmann::json save = Save();
+  for (const auto& b : save["buildList"]) {
     const int id = b["ID"].get<int>();
     if (id != 1 && id != 12) continue;
     EXPECT_GT(b["remainTime"].get<double>(), 0.0) << "building " << id << " was not collected";

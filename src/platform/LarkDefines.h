@@ -53,6 +53,8 @@ class LarkDefines {
 
   /// Screen pixels the banner occupies; 0 means no banner.
   static inline int banner_height = 0;
+  /// The height is room kept for a banner that has not loaded yet: nothing is drawn there.
+  static inline bool banner_loading = false;
   /// Where shared pictures are written; empty: the default data directory.
   static inline std::filesystem::path dataDirectory;
 

@@ -35,12 +35,16 @@ void Lark_BannerAds::OnDestroy() {
     service_->DestroyInterstitial();
   }
   LarkDefines::banner_height = 0;
+  LarkDefines::banner_loading = false;
 }
 
-void Lark_BannerAds::Update() {
+void Lark_BannerAds::Update() { UpdateHeight(); }
+
+void Lark_BannerAds::UpdateHeight() {
   if (!service_) return;
   int height = service_->BannerHeight();
-  if (!UserData::Instance().isNoAds && height == 0) height = kLoadingHeight;
+  LarkDefines::banner_loading = !UserData::Instance().isNoAds && height == 0;
+  if (LarkDefines::banner_loading) height = kLoadingHeight;
   LarkDefines::banner_height = height;
 }
 
@@ -55,6 +59,7 @@ void Lark_BannerAds::RefreshBanner() {
       ads->RemoveBanner();
     else
       ads->service_->ShowBanner();
+    ads->UpdateHeight();
   });
 }
 
@@ -62,6 +67,7 @@ void Lark_BannerAds::RemoveBanner() {
   if (!service_ || !service_->HasBanner()) return;
   service_->HideBanner();
   service_->DestroyBanner();
+  UpdateHeight();
 }
 
 void Lark_BannerAds::ShowInterstisialsBanner() {

@@ -41,6 +41,9 @@ class Lark_BannerAds : public rk::Component {
 
  private:
   void RequestInterstitial();
+  /// LarkDefines' banner room from the service, at once: a banner made or removed moves the bar
+  /// in the same frame.
+  void UpdateHeight();
 
   std::unique_ptr<BannerAdService> service_;
   bool duplicate_ = false;

@@ -13,6 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "events/PopupBoss.h"
@@ -60,7 +61,8 @@ namespace rusket {
 
 namespace {
 
-constexpr int kTextNoticeY = 220;  // in the sky under the coin counter and the fever gauge
+constexpr int kTextNoticeY = 220;                     // in the sky under the coin counter and the fever gauge
+constexpr glm::vec4 kAdWaitInk{1.f, 1.f, 1.f, 0.7f};  // softer than a banner's own text
 
 rk::GameObject& BuildWall(rk::GameObject& root) {
   rk::GameObject& wall = root.AddChild("wall");
@@ -71,13 +73,17 @@ rk::GameObject& BuildWall(rk::GameObject& root) {
 }
 
 // Fills the bottom band behind the banner strip, so the raised tab bar does not float; the
-// scene controller sizes it to the banner.
+// scene controller sizes it to the banner, and shows "lb_adWait" in its middle while the banner
+// is still loading.
 rk::GameObject& BuildBannerBackdrop(rk::GameObject& root) {
   rk::GameObject& bg = root.AddChild("bannerBg");
   bg.AddComponent<rk::Panel>().SetDepth(layers::kBannerBackdrop);
   rk::Sprite& fill = bg.AddComponent<rk::Sprite>();
   fill.SetSpriteName("panel_dark");
   fill.SetPivot({0.5f, 0.f});
+  widgets::AddText(bg, "lb_adWait", {0.f, 0.f}, {600.f, 60.f}, 30.f, kAdWaitInk, 1, "UI_Ad_Title")
+      .GetGameObject()
+      .SetActive(false);
   const glm::vec2 bottom =
       rk::Camera::DesignToWorld({rk::Camera::kDesignWidth / 2.f, rk::Camera::kDesignHeight});
   bg.SetPosition({bottom.x, bottom.y, 0.f});
@@ -179,6 +185,7 @@ rk::GameObject& BuildGameScene(rk::GameObject& root) {
   manager.wall = &wall;
   manager.botAnchor = &botAnchor;
   manager.bannerBg = &bannerBg;
+  manager.bannerWait = bannerBg.Find("lb_adWait");
   manager.goStage = &goStage;
   manager.goHome = &goHome;
   manager.SetPopup(GameManager::POPUP_LIST::ACHIEVEMENT, missions);

@@ -275,7 +275,12 @@ void GameManager::Update() {
       bg->SetActive(bannerOffset_ != 0);
       if (auto* fill = bg->GetComponent<rk::Sprite>()) fill->SetSize({rk::Camera::kDesignWidth, rise});
     }
+    if (rk::GameObject* wait = bannerWait.Get()) wait->SetLocalPosition({0.f, rise / 2.f, 0.f});
   }
+  // The room kept for a banner still loading says what it is for, rather than stay an empty band;
+  // under a banner that is up it would show through.
+  if (rk::GameObject* wait = bannerWait.Get(); wait && wait->ActiveSelf() != LarkDefines::banner_loading)
+    wait->SetActive(LarkDefines::banner_loading);
 }
 
 void GameManager::OpenPopup(POPUP_LIST kind) {

@@ -43,8 +43,9 @@ class GameManager : public rk::Component, public GameManagerKeys {
   rk::Weak<rk::GameObject> rebirth;  // the rebirth animation
   /// The scene's popups by POPUP_LIST value; a missing one is simply not opened.
   std::array<rk::Weak<APopup>, kPopupCount> popups;
-  rk::Weak<rk::GameObject> botAnchor;  // the bottom bar, raised by the banner height
-  rk::Weak<rk::GameObject> bannerBg;   // backdrop behind the banner
+  rk::Weak<rk::GameObject> botAnchor;   // the bottom bar, raised by the banner height
+  rk::Weak<rk::GameObject> bannerBg;    // backdrop behind the banner
+  rk::Weak<rk::GameObject> bannerWait;  // on the backdrop while the banner is still loading
   rk::Weak<rk::GameObject> goStage;
   rk::Weak<rk::GameObject> goHome;
   PopupList OpenPopupList;

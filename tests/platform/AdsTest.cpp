@@ -96,6 +96,14 @@ TEST_F(BannerTest, NoAdsFlagsDecideBannerRoomAndInterstitials) {
 TEST_F(BannerTest, RoomIsKeptForABannerStillLoading) {
   Step();
   EXPECT_EQ(LarkDefines::banner_height, Lark_BannerAds::kLoadingHeight);  // no banner asked for yet
+  EXPECT_TRUE(LarkDefines::banner_loading);
+  ads.RefreshBanner();
+  EXPECT_NE(LarkDefines::banner_height, Lark_BannerAds::kLoadingHeight) << "at once, not a frame later";
+  EXPECT_FALSE(LarkDefines::banner_loading) << "the banner is up";
+  user.isNoAds = true;
+  ads.RemoveBanner();
+  EXPECT_EQ(LarkDefines::banner_height, 0);
+  EXPECT_FALSE(LarkDefines::banner_loading) << "no room, nothing to wait for";
 }
 
 TEST_F(BannerTest, AnInterstitialClosesOnlyAfterItsCountdownAndTheNextOneLoads) {

@@ -35,6 +35,7 @@ class PlatformTest : public rktest::GameEngineTest<5> {
     settings.video_app_id = "app";
     rusket::LarkDefines::SetSettings(settings);
     rusket::LarkDefines::banner_height = 0;
+    rusket::LarkDefines::banner_loading = false;
     user.SetList();
     user.achievement.clear();
     user.ResetData();

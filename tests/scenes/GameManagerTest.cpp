@@ -57,6 +57,7 @@ class GameManagerTest : public ::testing::Test {
   ~GameManagerTest() override {
     EventManager::Clear();
     rusket::LarkDefines::banner_height = 0;
+    rusket::LarkDefines::banner_loading = false;
   }
 
   /// Stores a record as a previous run would have left it.
@@ -84,6 +85,7 @@ class GameManagerTest : public ::testing::Test {
     manager->goHome = &scene->AddChild("goHome");
     manager->botAnchor = &scene->AddChild("botAnchor");
     manager->bannerBg = &scene->AddChild("bannerBg");
+    manager->bannerWait = &manager->bannerBg->AddChild("lb_adWait");
     EventManager::AddListener(GameManager::EVENT::RECOMING_TIME, scene,
                               [this](int seconds) { recoming.push_back(seconds); });
     EventManager::AddListener(rusket::TargetController::EVENT::BELT_MOVE, scene, [this](bool on) {
@@ -254,11 +256,21 @@ TEST_F(GameManagerTest, TheBottomBarRisesByTheBannerHeight) {
   Build();
   Step();
   const float scale = engine.MainCamera().Scale();
-  for (int height : {100, 0, 150}) {
-    rusket::LarkDefines::banner_height = height;
+  struct Case {
+    int height;
+    bool loading;
+  };
+  for (const Case c :
+       {Case{100, false}, Case{0, false}, Case{200, true}, Case{200, false}, Case{150, false}}) {
+    SCOPED_TRACE(testing::Message() << c.height << (c.loading ? " loading" : ""));
+    rusket::LarkDefines::banner_height = c.height;
+    rusket::LarkDefines::banner_loading = c.loading;
     Step();
-    EXPECT_FLOAT_EQ(manager->botAnchor->LocalPosition().y, static_cast<float>(height) / scale) << height;
-    EXPECT_EQ(manager->bannerBg->ActiveSelf(), height != 0) << height;
+    const float rise = static_cast<float>(c.height) / scale;
+    EXPECT_FLOAT_EQ(manager->botAnchor->LocalPosition().y, rise);
+    EXPECT_EQ(manager->bannerBg->ActiveSelf(), c.height != 0);
+    EXPECT_EQ(manager->bannerWait->ActiveSelf(), c.loading) << "the room kept for a banner says so";
+    EXPECT_FLOAT_EQ(manager->bannerWait->LocalPosition().y, rise / 2.f) << "in the band's middle";
   }
 }
 

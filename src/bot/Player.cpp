@@ -245,9 +245,10 @@ void Player::PlayLotto(double now) {
       press(cards[static_cast<std::size_t>(random_.Range(0, static_cast<int>(cards.size())))]);
     return;
   }
-  // A game played to its end, won or lost.
+  // A game played to its end: won, lost, or lost with a try for a video on offer.
   const bool won = screen_.Shown("//PopupLotto/goSuccess") != nullptr;
-  if (won || screen_.Shown("//PopupLotto/goFail")) journal_.Note("first lotto", moment_);
+  if (won || screen_.Shown("//PopupLotto/goFail") || screen_.Shown("//PopupLotto/goReTry"))
+    journal_.Note("first lotto", moment_);
   if (press(won ? "//PopupLotto/goSuccess/btn_closeSuccess" : "//PopupLotto/goFail/btn_closeFail")) return;
   // Another try for a video is not taken.
   if (!press("//PopupLotto/btn_close")) {

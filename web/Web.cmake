@@ -41,5 +41,6 @@ rusket_web_target(PkgConfig::SDL2 INCLUDES SDL2 LIBS SDL2_ttf SDL2_image SDL2_mi
 rusket_web_target(PkgConfig::FONTCONFIG)
 rusket_web_target(PkgConfig::ALSA)
 rusket_web_target(PkgConfig::JPEG LIBS jpeg)
+rusket_web_target(PkgConfig::THAI LIBS thai datrie)
 # A page has no sockets: web/shim/curl/curl.h stands in for libcurl, so downloads never start.
 rusket_web_target(PkgConfig::CURL)

@@ -30,7 +30,7 @@ cd "$work"
 # Library, then its Debian source package.
 libraries=(zlib:zlib png:libpng1.6 freetype:freetype harfbuzz:harfbuzz sdl2:libsdl2 sdl2_ttf:libsdl2-ttf
   sdl2_image:libsdl2-image sdl2_mixer:libsdl2-mixer jpeg:libjpeg-turbo sqlite:sqlite3 sodium:libsodium
-  gmp:gmp headers:)
+  gmp:gmp datrie:libdatrie thai:libthai headers:)
 wanted=()
 for entry in "${libraries[@]}"; do
   [ -f "$prefix/.built/${entry%%:*}" ] || [ -z "${entry#*:}" ] || wanted+=("${entry#*:}")
@@ -145,6 +145,23 @@ mkdir -p "$work/build/gmp"
 (cd "$work/build/gmp" && emconfigure "$d/configure" --prefix="$prefix" --host=none --disable-assembly \
   --enable-cxx --disable-shared CC_FOR_BUILD=gcc CFLAGS=-O2 CXXFLAGS="-O2 -fwasm-exceptions" >/dev/null &&
   emmake make -j "$jobs" >/dev/null && emmake make install >/dev/null)
+}
+build_datrie() {
+d=$(src libdatrie)
+cc_lib datrie -I"$d" -- "$d"/datrie/{alpha-map,darray,dstring,fileutils,tail,trie,trie-string}.c
+mkdir -p "$prefix/include/datrie"
+cp "$d"/datrie/{alpha-map,trie,triedefs,typedefs}.h "$prefix/include/datrie/"
+}
+# Only the word breaker and what it calls. Its dictionary is the machine's libthai-data file (the
+# same on every architecture), which the page carries at the path the library looks in.
+build_thai() {
+d=$(src libthai)
+cc_lib thai -I"$prefix/include" -I"$d/include" -I"$d/src" -DDICT_DIR='"/usr/share/libthai"' -DDICT_NAME='"thbrk"' -- \
+  "$d"/src/thbrk/{brk-common,brk-ctype,brk-maximal,thbrk}.c "$d"/src/thwbrk/thwbrk.c "$d"/src/thwchar/thwchar.c \
+  "$d"/src/thctype/thctype.c
+mkdir -p "$prefix/include/thai" "$prefix/share/libthai"
+cp "$d"/include/thai/*.h "$prefix/include/thai/"
+cp /usr/share/libthai/thbrk.tri "$prefix/share/libthai/"
 }
 build_headers() {
 for h in glm nlohmann tweeny; do

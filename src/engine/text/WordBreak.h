@@ -21,14 +21,15 @@ class WordBreaker {
 
 /// Without a dictionary: breaks before a Thai consonant or leading vowel, never after a leading
 /// vowel, so a line breaks between letter clusters and never starts with a mark, a following vowel
-/// or a tone. Words may still be cut; it is what a build without libthai falls back to.
+/// or a tone. Words may still be cut; it is what is left when libthai's dictionary does not load.
 class ClusterBreaker final : public WordBreaker {
  public:
   void Breaks(std::u32string_view text, std::vector<std::size_t>& out) override;
 };
 
-/// The breaker of this program: libthai's dictionary where the build has it and it loads, else a
-/// ClusterBreaker. Made on first use; used from one thread at a time.
+/// The breaker of this program: libthai's dictionary breaker (its word list read from
+/// /usr/share/libthai, or LIBTHAI_DICTDIR), else a ClusterBreaker. Made on first use; used from
+/// one thread at a time.
 WordBreaker& ThaiWordBreaker();
 
 /// True when `text` holds a Thai character.

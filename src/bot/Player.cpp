@@ -61,6 +61,8 @@ constexpr std::array<Tab, 5> kTabs = {{{"//BotUI/tg_skill", "//Lists/go_Skill"},
 constexpr double kReadSeconds = 1.5;
 /// Between two looks at the rebirth notice that were turned down.
 constexpr double kRebirthLookSeconds = 600.0;
+/// A contract costume that this many rebirths like the last would buy is saved for.
+constexpr double kSavingRebirths = 4.0;
 /// The shortest stretch of play over which a player judges how fast the contracts grow: they
 /// come in whole numbers, so a shorter one mostly shows none.
 constexpr double kRateSeconds = 1800.0;
@@ -457,11 +459,13 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
     o.kind = Offer::Kind::Building;
     o.path = "//00_build/goBuy/btnBuy";
     o.cost = std::max(1.0, Number(screen_.Text("//00_build/goBuy")));
-    // The next contract costume is within reach when the contracts held buy it, or would with one
-    // more rebirth like the last; the draw spends its contracts when it puts it out of that reach.
+    // Contracts are kept for the next contract costume once a few more rebirths like the last
+    // would buy it: then the costume comes first, and a draw only when one more rebirth would
+    // still buy the costume after it. A costume further off holds no building back.
     const double costume = NextContractCostume();
-    const double reach = user.contract + memory_.lastReward;
-    o.spendsCostume = user.contract >= costume || (reach >= costume && reach - o.cost < costume);
+    const double reward = memory_.lastReward;
+    const bool close = user.contract + kSavingRebirths * reward >= costume;
+    o.spendsCostume = close && (user.contract >= costume || user.contract - o.cost + reward < costume);
     if (user.contract >= o.cost) offers.push_back(o);
   }
   return offers;

@@ -437,6 +437,7 @@ std::vector<Offer> Player::Offers(int tab, double now) const {
         Offer o;
         o.kind = Offer::Kind::Costume;
         o.path = row;
+        o.gain = CostumeBase::Bonus(base.ID);
         offers.push_back(o);
       }
       continue;

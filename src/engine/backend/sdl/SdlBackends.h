@@ -34,9 +34,13 @@ class DesktopWindow : public Backend {
  public:
   /// Draws the latest presented frame where it differs from the one shown, and shows it.
   virtual void Render() = 0;
-  /// False while the window is hidden, minimised or paused (out of focus): nothing is drawn then.
+  /// False while the window is hidden or minimised (the application in the background): nothing
+  /// is drawn then. A window out of focus is still on the desktop, so it is shown.
   virtual bool Shown() const = 0;
-  /// Waits until the next frame is due: the display's refresh or 1/FrameRate() after the last,
+  /// Frames a second the window draws now: FrameRate() in focus, fewer out of focus, 0 while
+  /// not shown.
+  virtual int DrawRate() const = 0;
+  /// Waits until the next frame is due: the display's refresh or 1/DrawRate() after the last,
   /// or, while the window is not shown, until an event arrives or a tenth of a second passes.
   virtual void WaitForNextFrame() = 0;
   /// Writes the latest frame as a 720 x 1280 PNG.

@@ -127,7 +127,9 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
     const float sy = pixels.y / static_cast<float>(std::max(winH, 1));
     return glm::vec2(static_cast<float>(x) * sx, pixels.y - static_cast<float>(y) * sy);
   };
-  auto pause = [&](bool paused) {
+  // Hidden or minimised, the game is in the background; focus alone does not change that.
+  auto background = [&] {
+    const bool paused = hidden_ || minimized_;
     if (paused == paused_) return;
     paused_ = paused;
     out.push_back(InputEvent::Of(paused ? InputEvent::Type::Pause : InputEvent::Type::Resume));
@@ -142,33 +144,33 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
             minimized_ = true;
-            pause(true);
+            background();
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
-            pause(true);
+            focused_ = false;
             break;
           case SDL_WINDOWEVENT_RESTORED:
             minimized_ = false;
             damage_.Invalidate();
-            pause(false);
+            background();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-            minimized_ = false;
-            pause(false);
+            focused_ = true;
+            minimized_ = false;  // a window in focus is not minimised, whatever was missed
+            background();
             break;
           case SDL_WINDOWEVENT_HIDDEN:
             hidden_ = true;
-            pause(true);
+            background();
             break;
           case SDL_WINDOWEVENT_SHOWN:
             hidden_ = false;
             damage_.Invalidate();
-            pause(false);
+            background();
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             damage_.Invalidate();  // the window's pixels were lost or are new
-            repaint_ = true;
             break;
           default:
             break;
@@ -228,7 +230,6 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
 void WindowBackend::Present(const DrawList& frame) { latest_ = frame; }
 
 void WindowBackend::Render() {
-  repaint_ = false;
   const glm::vec2 pixels = ScreenSize();
   const Viewport view = Viewport::Fit(pixels);
   frame_->Measure(latest_, view, pixels, damage_);
@@ -248,6 +249,12 @@ void WindowBackend::Render() {
   }
 }
 
+int WindowBackend::DrawRate() const {
+  if (!Shown()) return 0;
+  const int rate = std::max(FrameRate() > 0 ? FrameRate() : 60, 1);
+  return focused_ ? rate : std::min(rate, kUnfocusedFrameRate);
+}
+
 void WindowBackend::WaitForNextFrame() {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const auto sleepUntil = [freq](Uint64 at) {
@@ -255,7 +262,8 @@ void WindowBackend::WaitForNextFrame() {
     if (at > now)
       std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(at - now) / freq));
   };
-  const auto period = static_cast<Uint64>(freq / std::max(FrameRate() > 0 ? FrameRate() : 60, 1));
+  const int rate = Shown() ? DrawRate() : std::max(FrameRate() > 0 ? FrameRate() : 60, 1);
+  const auto period = static_cast<Uint64>(freq / rate);
   if (!Shown()) {
     // Nothing to draw: sleep until an event (a restore, a click) or a tenth of a second, and
     // never wake more often than the frame rate while events stream in.
@@ -265,16 +273,27 @@ void WindowBackend::WaitForNextFrame() {
     nextFrame_ = SDL_GetPerformanceCounter();
     return;
   }
-  if (vsync_ && presented_) {  // the present waited for the display's refresh
+  if (focused_ && vsync_ && presented_) {  // the present waited for the display's refresh
     presented_ = false;
     nextFrame_ = SDL_GetPerformanceCounter();
     return;
   }
+  presented_ = false;
   // Deadlines one period apart, so rounding never adds up to a slower or faster rate; a late
   // frame starts the count again instead of hurrying the ones after it.
   const Uint64 now = SDL_GetPerformanceCounter();
   nextFrame_ += period;
   if (nextFrame_ < now || nextFrame_ > now + period) nextFrame_ = now;
+  if (!focused_ && nextFrame_ > now) {
+    // Out of focus: wait on the event queue, so a click that brings the focus back is not kept
+    // waiting for the slow frame; other events do not hurry it.
+    const auto ms = static_cast<int>(static_cast<double>(nextFrame_ - now) * 1000.0 / freq);
+    if (SDL_WaitEventTimeout(nullptr, std::max(ms, 1)) != 0 &&
+        (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0) {
+      nextFrame_ = SDL_GetPerformanceCounter();
+      return;
+    }
+  }
   sleepUntil(nextFrame_);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The desktop window: the 720 x 1280 design screen letterboxed in a resizable window, the
 // mouse (and touch, which SDL turns into mouse events) as the finger, Escape and the Android
-// back key as the back key, SDL text input, focus loss or minimising as the application pause,
-// closing as the quit, and the clipboard and URL handler of the desktop.
+// back key as the back key, SDL text input, hiding or minimising as the application pause (the
+// game goes to the background: it saves), closing as the quit, and the clipboard and URL handler
+// of the desktop. A window out of focus (alt-tab) is not in the background: it is still seen, so
+// it goes on drawing, a few frames a second.
 //
 // Where the machine has no GPU the software renderer draws straight into the window's surface,
 // one thread and no OpenGL, and only the regions a frame changed are drawn and sent to the
@@ -43,8 +45,11 @@ class WindowBackend final : public DesktopWindow {
 
   /// Draws what changed since the frame shown and shows it; an unchanged frame is not drawn.
   void Render() override;
-  /// Out of focus the window still shows its last frame, drawn again only when its pixels were lost.
-  bool Shown() const override { return !hidden_ && !minimized_ && (!paused_ || repaint_); }
+  /// Frames a second while the window is out of focus.
+  static constexpr int kUnfocusedFrameRate = 10;
+
+  bool Shown() const override { return !hidden_ && !minimized_; }
+  int DrawRate() const override;
   void WaitForNextFrame() override;
   /// Writes the latest frame as a 720 x 1280 PNG (drawn off-screen at design size).
   bool Screenshot(const std::string& path, std::string* error) override;
@@ -77,7 +82,7 @@ class WindowBackend final : public DesktopWindow {
   bool presented_ = false;
   std::vector<SDL_Rect> rects_;
   bool hidden_ = false;
-  bool repaint_ = false;  // the window's pixels were lost: draw once even out of focus
+  bool focused_ = true;
   bool paused_ = false;
   bool minimized_ = false;
   bool pressed_ = false;

@@ -83,12 +83,16 @@ double NextContractCostume() {
   return next;
 }
 
-// Visitors a tapping player presses when they show. The spaceship, tapped before it beams an ally
-// up, pays and leaves the ally.
+// Visitors a tapping player presses when they show. The lucky bus turns the belt's targets into big
+// coins; the spaceship, tapped before it beams an ally up, pays and leaves the ally.
 constexpr const char* kSpaceShip = "//EventSpaceShip/goShip/btn_item";
-constexpr std::array<const char*, 6> kVisitors = {"//EventRich/btn_item",      "//EventGiftBox/btn_item",
-                                                  "//EventLotto/btn_item",     "//EventThief/btn_item",
-                                                  "//EventRich/btn_buttonPos", kSpaceShip};
+constexpr std::array<const char*, 7> kVisitors = {"//EventRich/btn_item",
+                                                  "//EventGiftBox/btn_item",
+                                                  "//EventLotto/btn_item",
+                                                  "//EventThief/btn_item",
+                                                  "//EventBus/btn_item",
+                                                  "//EventRich/btn_buttonPos",
+                                                  kSpaceShip};
 /// The home map's places, "//BuildObject01" to "//BuildObject16".
 constexpr int kBuildPlaces = 16;
 

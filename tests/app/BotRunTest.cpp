@@ -31,8 +31,8 @@ TEST_F(ProgramRunTest, EveryBotReachesItsFirstMilestonesInAShortRun) {
       {"active", "3", {"--seconds", "1200"}, {"first ally", "hero level 10"}},
       // Never taps: hires from what the belt pays by itself and the welcome-back reward.
       {"idle", "3", {"--days", "1"}, {"first ally"}},
-      // A lotto ticket comes about three minutes in; the milestone needs a game played to its end.
-      {"active", "1", {"--seconds", "600"}, {"first lotto"}},
+      // A lotto ticket comes within the first minute; the milestone needs a game played to its end.
+      {"active", "5", {"--seconds", "300"}, {"first lotto"}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(dir / "data");

@@ -22,8 +22,9 @@ struct Habits {
   double missChance = 0.1;        // targets it lets ride by, not paying attention
   bool usesBuffs = true;          // presses a buff as soon as it is ready
   double lookSeconds = 20.0;      // between two looks at the lists
-  int rebirthContracts = 20;      // looks at the rebirth notice now and then (0: never); a policy
-                                  // that does not weigh it otherwise rebirths for this many contracts
+  // The contracts a rebirth must pay (0: never looks at the notice); the active policy takes fewer
+  // when they buy a costume.
+  int rebirthContracts = 20;
 };
 
 /// Something the screen offers to buy or do now, its button shown and enabled.

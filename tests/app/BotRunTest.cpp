@@ -31,8 +31,10 @@ TEST_F(ProgramRunTest, EveryBotReachesItsFirstMilestonesInAShortRun) {
       {"active", "3", {"--seconds", "1200"}, {"first ally", "hero level 10"}},
       // Never taps: hires from what the belt pays by itself and the welcome-back reward.
       {"idle", "3", {"--days", "1"}, {"first ally"}},
-      // A lotto ticket comes within the first minute; the milestone needs a game played to its end.
-      {"active", "5", {"--seconds", "300"}, {"first lotto"}},
+      // A visitor comes every 30 to 40 s, a lotto ticket one time in six (here within the first
+      // minute); a quarter of an hour leaves room for a change that moves the events. The
+      // milestone needs a game played to its end.
+      {"active", "5", {"--seconds", "900"}, {"first lotto"}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(dir / "data");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/backend/sdl/CanvasFrame.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/PixelReader.h"
 
@@ -15,6 +16,7 @@ namespace rk::sdl {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // A GPU draws through a render node. Without one, OpenGL is a software rasteriser that costs far
 // more than SDL's own software renderer: a thread per core and a copy of every frame.
 bool HasGpu() {
@@ -25,6 +27,7 @@ bool HasGpu() {
 }
 
 SDL_Rect ToSdl(const PixelBox& b) { return SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+#endif
 
 }  // namespace
 
@@ -57,8 +60,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
   const int height = std::max(320, static_cast<int>(usable.h * 0.9));
   const int width = height * 9 / 16;
 #ifdef __EMSCRIPTEN__
-  // In a page the software frame is as large as the canvas's CSS box; a canvas of device pixels
-  // would show it in one corner.
+  // In a page the window stays in CSS pixels (SDL's events come in those); the frame is drawn at
+  // device pixels by the canvas frame below.
   constexpr Uint32 kDensity = 0;
 #else
   constexpr Uint32 kDensity = SDL_WINDOW_ALLOW_HIGHDPI;
@@ -70,6 +73,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(b->window_.get(), 180, 320);
+#ifdef __EMSCRIPTEN__
+  // A software renderer of its own (a pixel it never draws on), sent to a frame at device pixels.
+  b->canvasBase_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888));
+  if (b->canvasBase_) b->renderer_.reset(SDL_CreateSoftwareRenderer(b->canvasBase_.get()));
+  if (b->renderer_) b->canvas_ = std::make_unique<CanvasFrame>(b->window_.get(), b->renderer_.get());
+#else
   const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool software = named && *named ? std::string_view(named) == "software" : !HasGpu();
   if (software) {
@@ -81,6 +90,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string* error) {
         SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   }
   if (!b->renderer_) b->renderer_.reset(SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+#endif
   if (!b->renderer_) {
     if (error) *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     return nullptr;
@@ -118,6 +128,7 @@ glm::vec2 WindowBackend::ScreenSize() const {
 }
 
 void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
+  FitCanvas();  // a resize changes how window coordinates map to the frame's pixels
   int winW = 1, winH = 1;
   SDL_GetWindowSize(window_.get(), &winW, &winH);
   const glm::vec2 pixels = ScreenSize();
@@ -229,7 +240,14 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& out) {
 
 void WindowBackend::Present(const DrawList& frame) { latest_ = frame; }
 
+void WindowBackend::FitCanvas() {
+#ifdef __EMSCRIPTEN__
+  if (canvas_ && canvas_->Fit()) damage_.Invalidate();
+#endif
+}
+
 void WindowBackend::Render() {
+  FitCanvas();
   const glm::vec2 pixels = ScreenSize();
   const Viewport view = Viewport::Fit(pixels);
   frame_->Measure(latest_, view, pixels, damage_);
@@ -238,9 +256,13 @@ void WindowBackend::Render() {
   if (surface_) {
     frame_->DrawRegions(latest_, view, regions, damage_.Boxes());
     SDL_RenderFlush(renderer_.get());
+#ifdef __EMSCRIPTEN__
+    canvas_->Show(regions);
+#else
     rects_.clear();
     for (const PixelBox& r : regions) rects_.push_back(ToSdl(r));
     SDL_UpdateWindowSurfaceRects(window_.get(), rects_.data(), static_cast<int>(rects_.size()));
+#endif
   } else {
     // After a present the back buffer's content is undefined, so the frame is drawn whole.
     frame_->Draw(latest_, view);

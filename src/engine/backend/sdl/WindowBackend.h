@@ -8,7 +8,8 @@
 //
 // Where the machine has no GPU the software renderer draws straight into the window's surface,
 // one thread and no OpenGL, and only the regions a frame changed are drawn and sent to the
-// display; an unchanged frame costs nothing. SDL_RENDER_DRIVER still picks a renderer by name.
+// display; an unchanged frame costs nothing. A page always draws so, into a frame of device
+// pixels that goes to the canvas (CanvasFrame). SDL_RENDER_DRIVER still picks a renderer by name.
 //
 // Text input arrives as Text events; two control texts stand for editing keys: "\b" (backspace)
 // and "\n" (return: submit).
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/backend/sdl/CanvasFrame.h"
 #include "engine/backend/sdl/FrameRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackends.h"
@@ -63,13 +65,20 @@ class WindowBackend final : public DesktopWindow {
 
  private:
   WindowBackend() = default;
+  /// In a page: the frame and the canvas at the canvas's size in device pixels (all drawn again
+  /// when that changed).
+  void FitCanvas();
 
   std::unique_ptr<Subsystem> video_;
   std::unique_ptr<Libraries> libraries_;
   std::unique_ptr<FontLibrary> fonts_;
   SpriteCatalogue catalogue_;
   Window window_;
+  Surface canvasBase_;  // the page's renderer's own surface; it outlives the renderer
   Renderer renderer_;
+#ifdef __EMSCRIPTEN__
+  std::unique_ptr<CanvasFrame> canvas_;  // goes before the renderer
+#endif
   std::unique_ptr<TtfEmoji> emoji_;
   std::unique_ptr<SpriteAtlas> atlas_;
   std::unique_ptr<TextRenderer> text_;

@@ -15,6 +15,7 @@
 
 #include "BotRun.h"
 #include "FileText.h"
+#include "PageState.h"
 #include "Report.h"
 #include "SaveCommands.h"
 #include "core/GlobalOption.h"
@@ -24,6 +25,7 @@
 #include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackends.h"
 #include "engine/script/ScriptPlayer.h"
+#include "platform/PhotoManager.h"
 #include "platform/ScreenCapture.h"
 #include "scenes/Scenes.h"
 
@@ -31,6 +33,8 @@
 #include <emscripten.h>
 extern "C" void rusket_web_pass();
 extern "C" void rusket_web_step();
+extern "C" const char* rusket_web_state();
+extern "C" int rusket_web_photo(const char* url, int load);
 #endif
 
 namespace rusket {
@@ -223,6 +227,9 @@ class WindowRun {
   }
 
   rk::sdl::DesktopWindow& Window() { return *window_; }
+  rk::Engine& Engine() { return engine_; }
+  /// What the game shows now, for a program driving the page (PageState).
+  nlohmann::json State() const { return state_.Read(frames_); }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -237,6 +244,7 @@ class WindowRun {
   Clock::time_point last_ = start_;
   rk::FixedStepLoop loop_;
   bool failed_ = false;
+  PageState state_{engine_};
 };
 
 #ifdef __EMSCRIPTEN__
@@ -293,6 +301,29 @@ void WebPass(bool atLeastOneStep) {
   }
 }
 }  // namespace
+
+// What the game shows, as JSON (PageState), for the page's own test; "{}" before the run starts
+// and after it ended.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rusket_web_state() {
+  static std::string text;
+  auto& run = rusket::WebRun();
+  text = run ? run->State().dump() : "{}";
+  return text.c_str();
+}
+
+// A remote picture through the run's PhotoManager, as a screen showing one would ask for it, for
+// the page's own test: `load` starts its download when it is neither in memory nor cached. Returns
+// its width once it is in memory or cached, 0 while a download runs, -1 when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE int rusket_web_photo(const char* url, int load) {
+  auto& run = rusket::WebRun();
+  if (!run) return -1;
+  rusket::PhotoManager& photos = rusket::PhotoManager::Instance(run->Engine());
+  photos.Initialize();
+  if (load) photos.LoadPhoto(url);
+  if (photos.HaveLocal(url))
+    if (const rk::Image* picture = photos.GetTexture(url)) return picture->width;
+  return photos.IsLoading() ? 0 : -1;
+}
 
 // One pass of the page's run at each animation frame.
 extern "C" void rusket_web_pass() { WebPass(false); }

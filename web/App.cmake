@@ -12,8 +12,8 @@ set_property(TARGET rusket APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/
 add_executable(rusket_page main.cpp)
 target_link_libraries(rusket_page PRIVATE rusket_app)
 target_link_options(rusket_page PRIVATE ${web_common} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sMODULARIZE=0 -sEXPORTED_FUNCTIONS=_main,_rusket_web_step
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ENV,addRunDependency,removeRunDependency)
+  -sMODULARIZE=0 -sEXPORTED_FUNCTIONS=_main,_rusket_web_step,_rusket_web_state,_rusket_web_photo
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ENV,addRunDependency,removeRunDependency,UTF8ToString,ccall)
 
 # libjpeg reports errors by longjmp; with wasm exceptions a function may not both setjmp and
 # unwind, so the decoder's file is built without exceptions (an exception still passes through).

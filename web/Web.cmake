@@ -42,5 +42,6 @@ rusket_web_target(PkgConfig::FONTCONFIG)
 rusket_web_target(PkgConfig::ALSA)
 rusket_web_target(PkgConfig::JPEG LIBS jpeg)
 rusket_web_target(PkgConfig::THAI LIBS thai datrie)
-# A page has no sockets: web/shim/curl/curl.h stands in for libcurl, so downloads never start.
+# A page has no sockets: its downloads go through the browser's fetch (src/platform/WebRequest*),
+# so nothing links libcurl.
 rusket_web_target(PkgConfig::CURL)

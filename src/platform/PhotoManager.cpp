@@ -1,6 +1,5 @@
 #include "platform/PhotoManager.h"
 
-#include <curl/curl.h>
 #include <sodium.h>
 #include <sys/stat.h>
 
@@ -18,13 +17,13 @@
 #include "platform/JpegFile.h"
 #include "platform/LarkDefines.h"
 #include "platform/PngFile.h"
+#include "platform/WebRequest.h"
 
 namespace rusket {
 
 namespace {
 
 constexpr std::string_view kExtension = ".png";
-constexpr long kMaxRedirects = 3;
 
 bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
@@ -56,65 +55,6 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path, std::size
 
 }  // namespace
 
-/// One running download: the easy handle inside its multi handle and the body so far.
-struct PhotoManager::Transfer {
-  CURLM* multi = curl_multi_init();
-  CURL* easy = curl_easy_init();
-  std::string url;
-  std::vector<std::uint8_t> body;
-  bool tooLarge = false;
-
-  Transfer() = default;
-  Transfer(const Transfer&) = delete;
-  Transfer& operator=(const Transfer&) = delete;
-  ~Transfer() {
-    if (multi && easy) curl_multi_remove_handle(multi, easy);
-    if (easy) curl_easy_cleanup(easy);
-    if (multi) curl_multi_cleanup(multi);
-  }
-
-  static std::size_t Write(char* data, std::size_t size, std::size_t n, void* self) {
-    auto* t = static_cast<Transfer*>(self);
-    const std::size_t bytes = size * n;
-    if (t->body.size() + bytes > kMaxBytes) {
-      t->tooLarge = true;
-      return 0;  // curl stops the transfer
-    }
-    t->body.insert(t->body.end(), data, data + bytes);
-    return bytes;
-  }
-
-  bool Start(const std::string& address, float seconds) {
-    if (!multi || !easy) return false;
-    url = address;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBytes));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(seconds * 1000.f));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);  // 4xx and 5xx are failures
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    return curl_multi_add_handle(multi, easy) == CURLM_OK;
-  }
-
-  /// Moves the transfer on without waiting; done: it has ended, `ok` tells how.
-  bool Poll(bool& ok) {
-    int running = 0;
-    curl_multi_perform(multi, &running);
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-      if (message->msg != CURLMSG_DONE) continue;
-      ok = message->data.result == CURLE_OK && !tooLarge;
-      return true;
-    }
-    return false;
-  }
-};
-
 PhotoManager& PhotoManager::Instance(rk::Engine& engine) {
   if (PhotoManager* manager = instance.Get()) return *manager;
   return engine.CreateObject("PhotoManager").AddComponent<PhotoManager>();
@@ -122,7 +62,7 @@ PhotoManager& PhotoManager::Instance(rk::Engine& engine) {
 
 void PhotoManager::Awake() {
   if (!instance) instance = this;
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK && sodium_init() >= 0;
+  static const bool ready = sodium_init() >= 0;
   (void)ready;
 }
 
@@ -218,15 +158,14 @@ void PhotoManager::Download(const std::string& url) {
     return;
   }
   timer = 0.f;
-  www = std::make_unique<Transfer>();
-  if (!www->Start(url, timeLimit)) FinishTransfer(false);
+  www = std::make_unique<WebRequest>(url, kMaxBytes, timeLimit);
+  if (www->Poll() == WebRequest::Status::Failed) FinishTransfer(false);
 }
 
 void PhotoManager::Update() {
   if (!isLoad || !www) return;
-  bool ok = false;
-  if (www->Poll(ok)) {
-    FinishTransfer(ok);
+  if (const WebRequest::Status status = www->Poll(); status != WebRequest::Status::Running) {
+    FinishTransfer(status == WebRequest::Status::Done);
     return;
   }
   timer += rk::Time::UnscaledDelta();
@@ -240,10 +179,10 @@ void PhotoManager::DropTransfer() {
 }
 
 void PhotoManager::FinishTransfer(bool ok) {
-  std::unique_ptr<Transfer> done = std::move(www);
+  std::unique_ptr<WebRequest> done = std::move(www);
   if (ok && done) {
-    if (std::optional<rk::Image> picture = Decode(done->body); picture && picture->width >= kMinWidth)
-      SavePhoto(CacheName(done->url), *picture);
+    if (std::optional<rk::Image> picture = Decode(done->Body()); picture && picture->width >= kMinWidth)
+      SavePhoto(CacheName(done->Url()), *picture);
   }
   done.reset();
   ContinueDownload();

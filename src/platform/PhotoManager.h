@@ -1,7 +1,8 @@
 #pragma once
-// Pictures from web addresses: downloaded one at a time over HTTP(S) (libcurl's multi interface,
-// driven from Update, so the game never waits on the network), kept as PNG files in the data
-// directory's "photo" folder for up to 30 days, loaded into memory when asked for.
+// Pictures from web addresses: downloaded one at a time over HTTP(S) (a WebRequest: libcurl
+// natively, the browser's fetch in a page; polled from Update, so the game never waits on the
+// network), kept as PNG files in the data directory's "photo" folder for up to 30 days, loaded
+// into memory when asked for.
 //
 // Outside input is handled carefully: only http and https (redirects too, at most three), a body
 // larger than kMaxBytes is cut off and dropped, a download is abandoned after timeLimit seconds,
@@ -30,6 +31,8 @@ class Engine;
 }
 
 namespace rusket {
+
+class WebRequest;
 
 class PhotoManager : public rk::Component {
  public:
@@ -90,7 +93,6 @@ class PhotoManager : public rk::Component {
   void OnDestroy() override;
 
  private:
-  struct Transfer;
   static inline rk::Weak<PhotoManager> instance;
 
   void Download(const std::string& url);
@@ -109,7 +111,7 @@ class PhotoManager : public rk::Component {
   float timer = 0.f;
   int total = 0;
   int count = 0;
-  std::unique_ptr<Transfer> www;
+  std::unique_ptr<WebRequest> www;
   std::filesystem::path directory_;
 };
 

@@ -121,7 +121,7 @@ def ally_power(i, level):
 # ---------------------------------------------------------------- fields
 
 FIELD_SPEED = [100, 120, 140, 160, 180, 200]
-FIELD_PRICE = [0, 200000, 400000, 1200000, 3000000, 6000000]
+FIELD_PRICE = [0, 250000, 400000, 1200000, 3000000, 6000000]
 # Coin, Coin2, Coin3, Coin4, Ruby, Booster, Cat, Bomb, Poison (out of 200)
 FIELD_WEIGHTS = [
     [145, 28, 10, 2, 1, 6, 2, 4, 2],

@@ -29,7 +29,7 @@ TEST_F(FieldRunTest, TappingThroughField2sBossClearsItMovesThereAndUnlocksAlly11
   EXPECT_FALSE(ById(save["allyList"], 11)["isLock"].get<bool>());
   EXPECT_TRUE(ById(save["allyList"], 12)["isLock"].get<bool>());
   EXPECT_FALSE(ById(save["albumList"], 1).is_null()) << "the first boss's album page";
-  EXPECT_LE(save["coin"].get<long long>(), 5000000 - 200000 + 50000) << "the ticket was paid";
+  EXPECT_LE(save["coin"].get<long long>(), 5000000 - 250000 + 50000) << "the ticket was paid";
 }
 
 TEST_F(FieldRunTest, ACostumeBoughtAndWornIsStoredWorn) {

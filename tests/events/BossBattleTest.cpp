@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossStrengthTest,
                                            HpCase{6, 50, 100000.f, "character_boss_005", "Field/bg_006"}));
 
 TEST_F(BossBattleTest, EnteringStopsTheBeltAndStartingPaysTheTicketAndRunsTheClock) {
-  PlayOpen(1, {kHero, 0, 250000});
+  PlayOpen(1, {kHero, 0, 300000});
   Press(Row(2));
   EXPECT_EQ(GameManagerKeys::status, GameManagerKeys::STATUS::BATTLE);
   EXPECT_FALSE(BeltMoving());
   EXPECT_FALSE(GameManagerKeys::CheckReady());
   EXPECT_EQ(Timer(), "00:31");
-  EXPECT_EQ(Battle().lb_price->Text(), "200,000");
-  EXPECT_EQ(user.coin, 250000) << "nothing is paid before the start";
+  EXPECT_EQ(Battle().lb_price->Text(), "250,000");
+  EXPECT_EQ(user.coin, 300000) << "nothing is paid before the start";
   Seconds(3.f);
   EXPECT_EQ(Timer(), "00:31") << "the clock waits for the start";
 
@@ -124,7 +124,7 @@ TEST_F(BossBattleTest, TheLastTapInTheLastFrameWins) {
 }
 
 TEST_F(BossBattleTest, AfterAWinTheFieldMarkFollowsTheNextFieldsTicket) {
-  PlayOpen(1, {kHero, 0, 450000});
+  PlayOpen(1, {kHero, 0, 500000});
   StartBattle(2);
   const auto* bar = engine.Find("//BotUI")->GetComponent<rusket::BotUI>();
   EXPECT_TRUE(bar->notice3->ActiveSelf()) << "250,000 left still pays field 2's ticket";

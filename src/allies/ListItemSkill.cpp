@@ -267,7 +267,8 @@ void ListItemSkill::OnLocalize() {
   const float duration = data->skilltime();
   switch (static_cast<KIND>(id)) {
     case KIND::SKILL:
-      detail = Format(detail, Aqua(data->power()), bonus);
+      // Coins a catch earns, grouped like every other sum of coins.
+      detail = Format(detail, Aqua(Format("{0:#,##0}", data->power())), bonus);
       break;
     case KIND::AUTO:
       detail = Format(detail, Aqua(duration), bonus);

@@ -124,19 +124,17 @@ void Lark_Platform::Unlock(ACHIEVEMENT_KIND kind) {
   if (it != achievementDic.end()) service_->Unlock(it->second);
 }
 
+// A sign-in that ends at once (the local account) goes on to the screen the player asked for, so the
+// button does not look dead on its first press; one that is still running shows nothing yet.
 void Lark_Platform::ShowAchievementsUI() {
-  if (!is_login) {
-    Login();
-    return;
-  }
+  if (!is_login) Login();
+  if (!is_login) return;
   if (service_) service_->ShowAchievements();
 }
 
 void Lark_Platform::ShowLeaderBoardsUI() {
-  if (!is_login) {
-    Login();
-    return;
-  }
+  if (!is_login) Login();
+  if (!is_login) return;
   UpdateLeaderBoardsUI();
   if (service_) service_->ShowLeaderboards();
 }

@@ -50,6 +50,13 @@ rk::Label& AddLabel(rk::GameObject& object, std::string text, float fontSize, gl
   return l;
 }
 
+rk::Label& FitOnOneLine(rk::Label& label, glm::vec2 size) {
+  label.SetOverflow(rk::Label::Overflow::Shrink);
+  label.SetWrap(false);
+  label.SetSize(size);
+  return label;
+}
+
 void AddWall(rk::GameObject& parent, glm::vec4 color) {
   rk::GameObject& wall = parent.AddChild("wall");
   rk::Sprite& dim = wall.AddComponent<rk::Sprite>();
@@ -85,8 +92,8 @@ rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::
   return l;
 }
 
-rk::Label& AddStartText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
-                       glm::vec4 color, int depth, std::string_view key) {
+rk::Label& AddStartText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
+                        float fontSize, glm::vec4 color, int depth, std::string_view key) {
   rk::Label& l = AddText(parent, name, at, size, fontSize, color, depth, key);
   l.SetAlignment(rk::Label::Alignment::Start);
   l.SetPivot({0.f, 0.5f});

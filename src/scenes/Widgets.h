@@ -30,6 +30,9 @@ rk::Sprite& AddSprite(rk::GameObject& object, std::string sprite, int depth, glm
 /// A label showing literal `text` on `object`.
 rk::Label& AddLabel(rk::GameObject& object, std::string text, float fontSize, glm::vec4 color, int depth,
                     glm::vec2 pivot = {0.5f, 0.5f});
+/// Keeps `label` on one line inside `size`, scaling it down when the text is wider (a balance
+/// that grows without bound on a counter of fixed width).
+rk::Label& FitOnOneLine(rk::Label& label, glm::vec2 size);
 
 /// A full design-screen sprite child "wall" of `color` with a collider, so nothing under it is
 /// touched.
@@ -47,8 +50,8 @@ rk::Label& AddText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::
                    glm::vec4 color, int depth, std::string_view key = {});
 /// AddText aligned to the start of a line (the right edge in a right-to-left language), its box
 /// starting at `at` (a row's name and detail lines).
-rk::Label& AddStartText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
-                       glm::vec4 color, int depth, std::string_view key = {});
+rk::Label& AddStartText(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
+                        float fontSize, glm::vec4 color, int depth, std::string_view key = {});
 /// How far above a button sprite's centre the middle of its face lies, for a button `height` tall.
 float ButtonFaceLift(float height);
 /// A button child drawn with `sprite`; a non-empty `key` adds a caption label "lb_text", centred

@@ -13,6 +13,7 @@
 #include "allies/ListItemSkill.h"
 #include "allies/SkillListController.h"
 #include "core/Defines.h"
+#include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -313,6 +314,14 @@ TEST_F(SkillListTest, ARowRefreshedAfterALanguageChangeKeepsItsColours) {
   expectColours("Japanese");
   EXPECT_NE(Text(Row(1).lb_detail).find("コイン"), std::string::npos) << Text(Row(1).lb_detail);
   EXPECT_EQ(Row(2).lb_name->Text(), rusket::Defines::GetLocalization("Name_Skill2"));
+}
+
+TEST_F(SkillListTest, TheHerosCoinsPerCatchAreGroupedLikeEveryOtherSum) {
+  PlaySkill(200, 2, 0);
+  const int power = Record(1).power();
+  ASSERT_GE(power, 1000) << "a hero at level 200 earns thousands a catch";
+  const std::string detail = Text(Row(1).lb_detail);
+  EXPECT_NE(detail.find(rusket::Format("{0:#,##0}", power)), std::string::npos) << detail;
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -112,7 +114,7 @@ struct Seen {
 
 class LanguageFitTest : public ::testing::Test {
  public:
-  void Start(const std::string& language) {
+  void Start(const std::string& language, const std::function<void(rusket::UserData&)>& player = {}) {
     engine.reset();
     engine = std::make_unique<rk::Engine>(backend, 5);
     rk::Localization::Shared().Clear();
@@ -130,6 +132,7 @@ class LanguageFitTest : public ::testing::Test {
       ally.SetData(id, 5);
       ally.isLive = true;
     }
+    if (player) player(user);
     user.Save(true);
     rusket::RegisterScenes(*engine, language);
     engine->LoadScene(std::string(rusket::kFirstScene));
@@ -335,6 +338,36 @@ TEST_F(LanguageFitTest, EveryScreenFitsInEveryLanguage) {
       CloseAll();
     }
     engine.reset();
+  }
+}
+
+// Balances grow without bound while the counters keep their width: the largest still sits inside
+// its counter, shrunk but whole.
+TEST_F(LanguageFitTest, TheCountersHoldTheLargestBalances) {
+  Start("English", [](rusket::UserData& user) {
+    user.coin = std::numeric_limits<std::int64_t>::max();
+    user.ruby = 9'999'999;
+    user.contract = 999'999;
+  });
+  Step(60);
+  struct Counter {
+    const char* number;
+    const char* box;
+    std::size_t digits;
+  };
+  for (const Counter& c : {Counter{"//CoinController/n_coin", "//CoinController/coin_bg", 19},
+                           Counter{"//TopUI/n_ruby", "//TopUI/ruby_bg", 7},
+                           Counter{"//TopUI/n_contract", "//TopUI/contract_bg", 6}}) {
+    SCOPED_TRACE(c.number);
+    const rk::GameObject* number = engine->Find(c.number);
+    const rk::GameObject* box = engine->Find(c.box);
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(box, nullptr);
+    const rk::Label& label = *number->GetComponent<rk::Label>();
+    const std::string text = label.PlainText();
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), ::isdigit)), c.digits) << text;
+    const rk::Rect r = box->GetComponent<rk::Sprite>()->WorldRect();
+    EXPECT_LE(Outside(TextBox(label), Box{r.min, r.max}), kSlack) << text;
   }
 }
 

@@ -53,23 +53,30 @@ TEST_F(GameServiceTest, ACompletionWhileSignedOutMarksTheRecordAndReachesTheServ
   EXPECT_FALSE(Mission(ACHIEVEMENT_KIND::COIN_1000).isReward);
 }
 
-TEST_F(GameServiceTest, RankingWhileSignedOutOnlySignsInThenSubmitsAndShows) {
+// The local account signs in at once: the first press of either button must already show its
+// screen, not only sign in and leave the player tapping a button that did nothing.
+TEST_F(GameServiceTest, AFirstPressWhileSignedOutSignsInAndShowsTheScreen) {
+  for (const bool ranking : {false, true}) {
+    SCOPED_TRACE(ranking ? "ranking" : "achievements");
+    platform.SignOutFlow();
+    ranking ? platform.ShowLeaderBoardsUI() : platform.ShowAchievementsUI();
+    EXPECT_TRUE(platform.IsLogin());
+    ASSERT_NE(engine.Find(rusket::GameServiceScreen::kName), nullptr);
+    Step();
+    Click("//GameServiceScreen/btn_close");
+    Step();
+    EXPECT_EQ(engine.Find(rusket::GameServiceScreen::kName), nullptr);
+  }
+}
+
+TEST_F(GameServiceTest, RankingSubmitsTheScoresAndKeepsTheBest) {
   user.statistics.TopCombo = 120;
   user.statistics.CoinPerSec = 45;
   user.coin = 9000;
   platform.ShowLeaderBoardsUI();
-  EXPECT_FALSE(Local().BestScore("combo"));
-  EXPECT_EQ(engine.Find(rusket::GameServiceScreen::kName), nullptr);
-
-  platform.ShowLeaderBoardsUI();
   EXPECT_EQ(Local().BestScore("combo"), 120);
   EXPECT_EQ(Local().BestScore("cps"), 45);
   EXPECT_EQ(Local().BestScore("coin"), 9000);
-  ASSERT_NE(engine.Find(rusket::GameServiceScreen::kName), nullptr);
-  Step();
-  Click("//GameServiceScreen/btn_close");
-  Step();
-  EXPECT_EQ(engine.Find(rusket::GameServiceScreen::kName), nullptr);
 
   user.coin = 10;  // a lower score keeps the best
   platform.UpdateLeaderBoardsUI();

@@ -31,6 +31,7 @@ namespace rusket::stage {
 
 using widgets::AddLabel;
 using widgets::AddSprite;
+using widgets::FitOnOneLine;
 using widgets::PlaceDesign;
 using widgets::PlaceLocal;
 
@@ -110,7 +111,8 @@ CoinController& BuildCoinHud(rk::GameObject& stage) {
   rk::GameObject& icon = PlaceLocal(root, "myCoin", -120.f, 0.f);
   AddSprite(icon, "icon_coin", 2, {48.f, 48.f});
   rk::GameObject& number = PlaceLocal(root, "n_coin", -88.f, 0.f);
-  AddLabel(number, {}, 34.f, kGold, 2, {0.f, 0.5f});
+  // From just right of the icon to the counter's rounded end.
+  FitOnOneLine(AddLabel(number, {}, 34.f, kGold, 2, {0.f, 0.5f}), {226.f, 50.f});
   auto& n = number.AddComponent<NumberLongUI>();
   n.format = NumberDisplay::Format::Comma;
   n.animate.isChange = true;
@@ -229,14 +231,14 @@ TopUI& BuildTopUI(rk::GameObject& root) {
   rk::GameObject& ruby = PlaceDesign(top, "goRuby", 50.f, 50.f);
   AddSprite(ruby, "icon_ruby", 2, {44.f, 44.f});
   rk::GameObject& rubyNumber = PlaceDesign(top, "n_ruby", 82.f, 50.f);
-  AddLabel(rubyNumber, {}, 28.f, kWhite, 2, {0.f, 0.5f});
+  FitOnOneLine(AddLabel(rubyNumber, {}, 28.f, kWhite, 2, {0.f, 0.5f}), {114.f, 44.f});
   auto& nRuby = rubyNumber.AddComponent<NumberUI>();
   nRuby.format = NumberDisplay::Format::Comma;
   AddSprite(PlaceDesign(top, "contract_bg", 310.f, 50.f), "ui_counter", 1, {160.f, 50.f});
   rk::GameObject& contract = PlaceDesign(top, "goContract", 250.f, 50.f);
   AddSprite(contract, "icon_contract", 2, {44.f, 44.f});
   rk::GameObject& contractNumber = PlaceDesign(top, "n_contract", 282.f, 50.f);
-  AddLabel(contractNumber, {}, 28.f, kWhite, 2, {0.f, 0.5f});
+  FitOnOneLine(AddLabel(contractNumber, {}, 28.f, kWhite, 2, {0.f, 0.5f}), {96.f, 44.f});
   auto& nContract = contractNumber.AddComponent<NumberUI>();
   nContract.format = NumberDisplay::Format::Comma;
   rk::GameObject& start = PlaceDesign(top, "pos_StartRuby", 360.f, 640.f);

@@ -17,6 +17,7 @@ inline constexpr int kBeltTread = 4;    // the clipped treads
 inline constexpr int kBeltFront = 5;    // zone, wheels, label and targets
 inline constexpr int kLists = 5;        // the bottom bar's list panels
 inline constexpr int kEffects = 6;      // pick-up effects over the stage
+inline constexpr int kBuffs = 7;        // the buff icons and clocks, over the characters and the belt
 inline constexpr int kCounter = 8;      // the belt's coin counter
 inline constexpr int kCoinFlight = 9;   // coins flying to the top bar
 inline constexpr int kTopBar = 10;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "allies/CharAlly.h"
 #include "allies/CharController.h"
@@ -23,10 +24,12 @@
 #include "events/EventController.h"
 #include "events/ItemEvent.h"
 #include "events/PopupLotto.h"
+#include "keys/BuffKeys.h"
 #include "keys/GameManagerKeys.h"
 #include "play/TargetController.h"
 #include "scenes/Scenes.h"
 #include "shell/GameManager.h"
+#include "state/Skill.h"
 #include "state/UserData.h"
 #include "support/GameEngineTest.h"
 #include "support/Pixels.h"
@@ -211,6 +214,35 @@ TEST_F(EventPictureTest, TheMultiplierCoversNoSeatedCatNoCharacterNoTreadAndNoZo
     const rusket::CharAlly* c = chars->Char(id);
     if (c == nullptr || !c->Shown()) continue;
     EXPECT_FALSE(overlap(badge, c->spr_char->WorldRect())) << "character " << id;
+  }
+}
+
+// The buff column runs down the stage's left edge, where the hero and the allies stand: each icon
+// is drawn over them (its clock on the same panel), so the frame there does not change when they
+// go away.
+TEST_F(EventPictureTest, TheBuffIconsShowOverTheCharacters) {
+  Start("English");
+  using BUFF = rusket::BuffKeys::KIND;
+  for (const BUFF kind : {BUFF::AUTO, BUFF::ZONEUP, BUFF::SPEEDUP, BUFF::BONUSUP, BUFF::POLICE}) {
+    rusket::Skill buff;
+    buff.ID = static_cast<int>(kind);
+    buff.skilltime(600.f);
+    EventManager::Broadcast(rusket::BuffKeys::EVENT::BUFF_ON, kind, &buff);
+  }
+  Step(2);
+  std::vector<std::string> icons;
+  for (const char* name : {"Buff_AUTO", "Buff_ZONEUP", "Buff_SPEEDUP", "Buff_BONUSUP", "Buff_POLICE"})
+    for (const char* part : {"/line", "/icon_bg"}) icons.push_back(std::string("//") + name + part);
+  std::vector<rktest::Rgba> with;
+  for (const std::string& path : icons) with.push_back(PixelOf(path));
+  rk::GameObject* characters = engine.Find("//CharController");
+  ASSERT_NE(characters, nullptr);
+  characters->SetActive(false);
+  Step();
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const rktest::Rgba without = PixelOf(icons[i]);
+    EXPECT_TRUE(with[i].r == without.r && with[i].g == without.g && with[i].b == without.b)
+        << icons[i] << " is covered by a character";
   }
 }
 

@@ -175,6 +175,8 @@ std::vector<Buff*> BuildBuffHud(rk::GameObject& stage) {
                                                                      {Buff::KIND::BONUSUP, "buff_bonusup"},
                                                                      {Buff::KIND::POLICE, "buff_police"}}};
   rk::GameObject& column = PlaceDesign(stage, "BuffIcons", 48.f, 232.f);
+  // The column runs down past the hero and the seated allies; its clocks must stay readable.
+  column.AddComponent<rk::Panel>().SetDepth(layers::kBuffs);
   std::vector<Buff*> buffs;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const auto [kind, sprite] = kinds[i];

@@ -37,9 +37,10 @@ void BuildLevelUp(rk::GameObject& row, ListItemSkill& item) {
   item.goLevelUp = &up;
 
   rk::GameObject& need = widgets::PlaceLocal(b, "goLevelNeed", 0.f, 0.f);
-  widgets::AddPicture(need, "icon_lock", {-62.f, 0.f}, "icon_lock", {36.f, 36.f}, 4);
+  // The lock keeps clear of the text's box, which a full line fills to its left end.
+  widgets::AddPicture(need, "icon_lock", {-70.f, 0.f}, "icon_lock", {36.f, 36.f}, 4);
   item.lb_levelNeedText =
-      &widgets::AddText(need, "lb_levelNeedText", {16.f, 0.f}, {132.f, 60.f}, 24.f, kWhite, 4);
+      &widgets::AddText(need, "lb_levelNeedText", {20.f, 0.f}, {136.f, 60.f}, 24.f, kWhite, 4);
   item.goLevelNeed = &need;
 
   rk::GameObject& learn = widgets::PlaceLocal(b, "goLearn", 0.f, 18.f);
@@ -84,7 +85,8 @@ void BuildRow(rk::GameObject& row) {
     item.icon = &widgets::AddPicture(row, "icon", {-286.f, 14.f}, "pic_hero", {80.f, 84.f}, 1);
     item.lb_level = &widgets::AddText(row, "lb_level", {-286.f, -42.f}, {100.f, 24.f}, 20.f, kInk, 2);
     item.lb_name = &widgets::AddStartText(row, "lb_name", {-224.f, 38.f}, {220.f, 36.f}, 30.f, kInk, 1);
-    item.lb_detail = &widgets::AddStartText(row, "lb_detail", {-224.f, -14.f}, {232.f, 76.f}, 20.f, kWhite, 1);
+    item.lb_detail =
+        &widgets::AddStartText(row, "lb_detail", {-224.f, -14.f}, {232.f, 76.f}, 20.f, kWhite, 1);
     BuildUse(row, item);
     BuildLevelUp(row, item);
   });

@@ -371,6 +371,30 @@ TEST_F(LanguageFitTest, TheCountersHoldTheLargestBalances) {
   }
 }
 
+// A locked skill's button: the lock beside the level it needs, never under the text, whatever
+// length that text takes in a language.
+TEST_F(LanguageFitTest, TheLockSitsBesideTheLevelASkillNeeds) {
+  for (const char* language : {"English", "Arabic", "Japanese", "Thai", "German", "Russian"}) {
+    SCOPED_TRACE(language);
+    Start(language);
+    Click("//BotUI/tg_skill");
+    Step(30);
+    int seen = 0;
+    for (int id = 2; id <= 6; ++id) {
+      const std::string need = "//ListItemSkill" + std::to_string(id) + "/btn_levelup/goLevelNeed";
+      const rk::GameObject* lock = engine->Find(need + "/icon_lock");
+      const rk::GameObject* text = engine->Find(need + "/lb_levelNeedText");
+      if (lock == nullptr || text == nullptr || !text->ActiveInHierarchy()) continue;
+      ++seen;
+      const rk::Rect r = lock->GetComponent<rk::Sprite>()->WorldRect();
+      EXPECT_LE(Overlap(TextBox(*text->GetComponent<rk::Label>()), Box{r.min, r.max}), 0.f)
+          << need << " \"" << text->GetComponent<rk::Label>()->PlainText() << "\"";
+    }
+    EXPECT_GT(seen, 0) << "a fresh hero has locked skills";
+    engine.reset();
+  }
+}
+
 // The measures themselves, on a made-up button: text running off it, a neighbour run under, a
 // character no face has.
 TEST_F(LanguageFitTest, TheMeasuresSeeTextOffItsButtonUnderANeighbourAndWithoutAGlyph) {

@@ -10,7 +10,7 @@ bool APopup::isActive() const { return GetGameObject().ActiveInHierarchy(); }
 void APopup::SetActive(bool b) { GetGameObject().SetActive(b); }
 
 void APopup::ClosePopup() {
-  if (PopupList* list = list_.Get()) list->Close();
+  if (PopupList* list = list_.Get()) list->Close(*this);
 }
 
 }  // namespace rusket

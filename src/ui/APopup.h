@@ -20,7 +20,7 @@ class APopup : public rk::Component {
 
   virtual void Open() { SetActive(true); }
   virtual void Close() { SetActive(false); }
-  /// Asks the list that opened this popup to close its last popup (whichever that is).
+  /// Asks the list that opened this popup to close it, even when a newer popup sits above it.
   virtual void ClosePopup();
   void SetActive(bool b);
 

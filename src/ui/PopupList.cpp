@@ -53,6 +53,17 @@ bool PopupList::Close() {
   return true;
 }
 
+bool PopupList::Close(APopup& popup) {
+  DropDead();
+  const auto it = std::find_if(list_.begin(), list_.end(),
+                               [&popup](const rk::Weak<APopup>& p) { return p.Get() == &popup; });
+  if (it == list_.end() || popup.isLock) return false;
+  if (std::next(it) == list_.end()) return Close();
+  list_.erase(it);
+  popup.Close();
+  return true;
+}
+
 void PopupList::Clear() { list_.clear(); }
 
 bool PopupList::Empty() const {

@@ -27,6 +27,9 @@ class PopupList : public rk::Object {
   void Open(APopup& popup);
   /// Returns whether a popup was closed (false: empty list or a locked popup on top).
   bool Close();
+  /// Closes `popup` wherever it sits in the list (a popup closing itself under a newer one must
+  /// not close that one instead); false when it is not listed or is locked.
+  bool Close(APopup& popup);
   /// Forgets every popup without closing any (a scene starting over).
   void Clear();
 

@@ -71,6 +71,29 @@ TEST_F(PopupListTest, OverlapAndLockedPopupsStayShown) {
   EXPECT_TRUE(language.isActive());
 }
 
+// A newspaper (locked while it is read, so a building's popup opened after it stays under it in
+// the list's order) closes itself: that closes the paper, not the popup listed above it.
+TEST_F(PopupListTest, APopupClosingItselfUnderANewerOneClosesItselfOnly) {
+  APopup& news = Make("PopupAlbumNews", false, true);
+  APopup& building = Make("PopupBuildGet");
+  list.Open(news);
+  list.Open(building);
+  ASSERT_TRUE(news.isActive());
+  news.isLock = false;  // its close button unlocks it
+  news.ClosePopup();
+  EXPECT_FALSE(news.isActive());
+  EXPECT_TRUE(building.isActive());
+  EXPECT_EQ(list.Top(), &building);
+  EXPECT_EQ(list.Count(), 1u);
+
+  APopup& stranger = Make("PopupLotto");  // never opened: asks nothing of the list
+  EXPECT_FALSE(list.Close(stranger));
+  EXPECT_TRUE(building.isActive());
+  building.ClosePopup();
+  EXPECT_TRUE(list.Empty());
+  EXPECT_FALSE(Defines::backspacePopup);
+}
+
 TEST_F(PopupListTest, LockedPopupOnTopIgnoresCloseRequests) {
   APopup& intro = Make("PopupIntro", false, true);
   list.Open(intro);
@@ -85,14 +108,14 @@ TEST_F(PopupListTest, LockedPopupOnTopIgnoresCloseRequests) {
   EXPECT_FALSE(Defines::backspacePopup);
 }
 
-TEST_F(PopupListTest, CloseRequestFromAnyPopupClosesTheTopOneAndEmptyListDoesNothing) {
+TEST_F(PopupListTest, CloseRequestClosesTheAskingPopupAndEmptyListDoesNothing) {
   APopup& a = Make("PopupA");
   APopup& b = Make("PopupB", true);
   list.Open(a);
   list.Open(b);
-  a.ClosePopup();  // whichever popup asks, the last one closes
-  EXPECT_FALSE(b.isActive());
-  EXPECT_TRUE(a.isActive());
+  a.ClosePopup();  // the one that asks closes, the overlapping one above stays
+  EXPECT_FALSE(a.isActive());
+  EXPECT_TRUE(b.isActive());
   list.Close();
   engine.Sound().SetMusicVolume(0.3f);
   Defines::backspacePopup = true;

@@ -217,10 +217,14 @@ void Player::ReadRebirthNotice(double now) {
   if (play > memory_.runStart) rebirth.runRate = gross / ((play - memory_.runStart) / 3600.0);
   if (memory_.markContracts < 0.0) {
     memory_.markContracts = gross;
+    memory_.markNet = rebirth.contracts;
     memory_.markAt = play;
   } else if (play - memory_.markAt >= kRateSeconds) {
-    rebirth.recentRate = (gross - memory_.markContracts) / ((play - memory_.markAt) / 3600.0);
+    const double hours = (play - memory_.markAt) / 3600.0;
+    rebirth.recentRate = (gross - memory_.markContracts) / hours;
+    rebirth.recentNetRate = (rebirth.contracts - memory_.markNet) / hours;
     memory_.markContracts = gross;
+    memory_.markNet = rebirth.contracts;
     memory_.markAt = play;
   }
   const bool take = policy_.Choose({rebirth}) != nullptr;

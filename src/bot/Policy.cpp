@@ -104,11 +104,14 @@ const Offer* ActivePolicy::Choose(const std::vector<Offer>& offers) const {
     // they did on average since it began: once a stretch of play added them more slowly, playing
     // on only lowers the run's contracts an hour, and a new run earns them faster. That is judged
     // only on a reward of some size (the habits' contracts), where one contract more or less is
-    // not the whole difference, and never while sick allies cut it: they get well.
+    // not the whole difference. Sick allies cut the reward and get well, so it waits for them,
+    // unless the reward after their cut has stopped growing: at the top of a run the belt makes
+    // allies sick faster than they recover, and waiting only loses time.
     const Offer& r = *rebirth;
     const bool slowing =
         r.contracts >= habits().rebirthContracts && r.recentRate >= 0.0 && r.recentRate < r.runRate;
-    return r.contracts > 0.0 && r.penalty <= 0.0 && (r.buysCostume || slowing) ? &r : nullptr;
+    const bool waitForTheSick = r.penalty > 0.0 && !(r.recentNetRate && *r.recentNetRate <= 0.0);
+    return r.contracts > 0.0 && !waitForTheSick && (r.buysCostume || slowing) ? &r : nullptr;
   }
   if (const Offer* goal = Goal(offers)) return goal;
   const Offer* best = Best(offers, [](const Offer& a, const Offer& b) {

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,7 @@ struct Offer {
   bool buysCostume = false;
   double runRate = 0.0;
   double recentRate = -1.0;
+  std::optional<double> recentNetRate;  // the same after the penalty: it falls as allies fall sick
   double Payback() const { return gain > 0.0 ? cost / gain : std::numeric_limits<double>::infinity(); }
 };
 

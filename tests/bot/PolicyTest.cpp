@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ using rusket::bot::MakePolicy;
 using rusket::bot::Offer;
 
 Offer Rebirth(double contracts, double penalty = 0.0, bool buysCostume = false, double runRate = 0.0,
-              double recentRate = -1.0) {
+              double recentRate = -1.0, std::optional<double> recentNetRate = std::nullopt) {
   Offer o;
   o.kind = Offer::Kind::Rebirth;
   o.path = "//PopupRebirthNotice/btn_rebirth";
@@ -24,6 +25,7 @@ Offer Rebirth(double contracts, double penalty = 0.0, bool buysCostume = false, 
   o.buysCostume = buysCostume;
   o.runRate = runRate;
   o.recentRate = recentRate;
+  o.recentNetRate = recentNetRate;
   return o;
 }
 
@@ -77,6 +79,12 @@ TEST(PolicyTest, EachPolicyTakesTheRebirthByItsOwnRule) {
       {"active: slowing, but too few for a step to mean much", "active", Rebirth(12, 0, false, 5.0, 2.0),
        false},
       {"active: slowing only because sick allies cut it", "active", Rebirth(30, 4, false, 5.0, 2.0), false},
+      {"active: slowing, sick allies cut it and it still grows after the cut", "active",
+       Rebirth(30, 4, false, 5.0, 2.0, 1.0), false},
+      {"active: slowing, and after the sick allies' cut it no longer grows", "active",
+       Rebirth(30, 4, false, 5.0, 2.0, 0.0), true},
+      {"active: the sick allies' cut grows faster than the reward", "active",
+       Rebirth(30, 9, false, 5.0, 2.0, -3.0), true},
   };
   for (const Case& c : cases) {
     const auto policy = MakePolicy(c.policy);

@@ -137,7 +137,8 @@ void BossManager::OnReSizeTalkBox() {
 void BossManager::SetHP(float hp) {
   bossHP = std::clamp(hp, 0.f, maxHP);
   sliderHP->SetValue(maxHP > 0.f ? bossHP / maxHP : 0.f);
-  lb_hp->SetText(FormatTo(hpText_, "${0}", bossHP));
+  // Grouped like every other sum in the game; a last fraction of a hit point still shows as 1.
+  lb_hp->SetText(FormatTo(hpText_, "${0:#,##0}", static_cast<std::int64_t>(std::ceil(bossHP))));
 }
 
 void BossManager::SetTimer(float time) {

@@ -48,6 +48,7 @@ struct HpCase {
   int field;
   int rebirth;
   float hp;
+  const char* shown;  // the bar's label, grouped like the game's other sums
   const char* sprite;
   const char* background;
 };
@@ -61,15 +62,16 @@ TEST_P(BossStrengthTest, TheBossGrowsWithRebirthsUpToFifty) {
   ASSERT_TRUE(BattleShown());
   EXPECT_FLOAT_EQ(Battle().maxHP, c.hp);
   EXPECT_EQ(Battle().spr_boss->SpriteName(), c.sprite);
-  EXPECT_EQ(Battle().lb_hp->Text(), rusket::Format("${0}", static_cast<int>(c.hp)));
+  EXPECT_EQ(Battle().lb_hp->Text(), c.shown);
   EXPECT_EQ(Battle().bg->SpriteName(), c.background);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossStrengthTest,
-                         ::testing::Values(HpCase{2, 0, 10000.f, "character_boss_001", "Field/bg_002"},
-                                           HpCase{4, 3, 33000.f, "character_boss_003", "Field/bg_004"},
-                                           HpCase{4, 80, 80000.f, "character_boss_003", "Field/bg_004"},
-                                           HpCase{6, 50, 100000.f, "character_boss_005", "Field/bg_006"}));
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossStrengthTest,
+    ::testing::Values(HpCase{2, 0, 10000.f, "$10,000", "character_boss_001", "Field/bg_002"},
+                      HpCase{4, 3, 33000.f, "$33,000", "character_boss_003", "Field/bg_004"},
+                      HpCase{4, 80, 80000.f, "$80,000", "character_boss_003", "Field/bg_004"},
+                      HpCase{6, 50, 100000.f, "$100,000", "character_boss_005", "Field/bg_006"}));
 
 TEST_F(BossBattleTest, EnteringStopsTheBeltAndStartingPaysTheTicketAndRunsTheClock) {
   PlayOpen(1, {kHero, 0, 300000});

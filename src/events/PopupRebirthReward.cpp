@@ -30,9 +30,10 @@ void PopupRebirthReward::SetReward(int count) {
   reward_contract = count;
   reward_ruby = user.GetBuildLevelForPower(kRubyBuilding);
   reward_coin = user.GetBuildLevelForPower(kCoinBuilding);
-  lb_contract_count->SetText(Format("{0}", reward_contract));
-  lb_ruby_count->SetText(Format("{0}", reward_ruby));
-  lb_coin_count->SetText(Format("{0}", reward_coin));
+  // Grouped like the counters the rewards go to.
+  lb_contract_count->SetText(Format("{0:#,##0}", reward_contract));
+  lb_ruby_count->SetText(Format("{0:#,##0}", reward_ruby));
+  lb_coin_count->SetText(Format("{0:#,##0}", reward_coin));
 }
 
 void PopupRebirthReward::ClickClose() {

@@ -153,6 +153,7 @@ TEST_F(RebirthTest, ARebirthResetsTheRunKeepsTheCollectionsAndPaysTheRewardOnceI
   EXPECT_EQ(reward->reward_contract, points);
   EXPECT_EQ(reward->reward_ruby, 3);
   EXPECT_EQ(reward->reward_coin, 20000);
+  EXPECT_EQ(Text("//PopupRebirthReward/goCoin/lb_coin_count"), "20,000") << "grouped like the coin counter";
 
   Click("//PopupRebirthReward/btn_close");
   EXPECT_FALSE(reward->isActive()) << "its button closes it";

@@ -1,6 +1,8 @@
 #include "data/BalanceManager.h"
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "data/CellConvert.h"
 #include "data/DataError.h"
@@ -21,6 +23,50 @@ bool Load(TableMap& slot, std::string_view name) {
 int LevelCount(const TableMap& tables, std::string_view name) {
   const CSVTable* table = FindTable(tables, name);
   return table ? static_cast<int>(table->size()) - 2 : -1;
+}
+
+/// The records converted from one level table, by level. They stay valid while the rows looked up
+/// come from the same read of the table: the cache holds that read's header, so a reloaded table
+/// (whose rows have a header of their own, never at the same address) starts it over. Only
+/// complete records are kept, so a row lacking a column is reported on every lookup as before.
+template <typename Record>
+class ConvertedLevels {
+ public:
+  const Record* Find(const CSVRow& row, int level) const {
+    if (row.Header() != header_) return nullptr;
+    const auto it = levels_.find(level);
+    return it == levels_.end() ? nullptr : &it->second;
+  }
+  void Keep(const CSVRow& row, int level, const Record& record) {
+    if (row.Header() != header_) {
+      levels_.clear();
+      header_ = row.Header();
+    }
+    levels_.insert_or_assign(level, record);
+  }
+
+ private:
+  std::shared_ptr<const CSVHeader> header_;
+  std::unordered_map<int, Record> levels_;
+};
+
+/// One cache per table key; null for a value outside the enumeration (no such table).
+template <typename Record, rk::NamedEnum Key>
+ConvertedLevels<Record>* CacheOf(Key key) {
+  static std::vector<ConvertedLevels<Record>> caches(rk::EnumCount<Key>());
+  const auto i = static_cast<std::size_t>(key);
+  return i < caches.size() ? &caches[i] : nullptr;
+}
+
+/// The record of `row`, converted by `convert` on the first lookup of this read of the table.
+template <typename Record, rk::NamedEnum Key, typename Convert>
+std::optional<Record> Converted(Key key, int level, const CSVRow& row, Convert convert) {
+  ConvertedLevels<Record>* cache = CacheOf<Record>(key);
+  if (cache)
+    if (const Record* kept = cache->Find(row, level)) return *kept;
+  std::optional<Record> record = convert();
+  if (record && cache) cache->Keep(row, level, *record);
+  return record;
 }
 
 }  // namespace
@@ -52,13 +98,15 @@ std::optional<UnitData> BalanceManager::GetUnitData(Ally_Key key, int level) {
   const std::string rowKey = std::to_string(level);
   const CSVRow* row = FindRow(AllyDataList, table, rowKey);
   if (!row) return std::nullopt;
-  using V = Ally_Value;
-  RowCells cells(table, rowKey, *row);
-  // Ally cool times are whole seconds: a fractional cell is truncated.
-  const UnitData data(cells.Int(V::Level), cells.Int(V::LevelCost), cells.Int(V::Power),
-                      static_cast<float>(cells.Int(V::Cooltime)));
-  if (!cells.Complete()) return std::nullopt;
-  return data;
+  return Converted<UnitData>(key, level, *row, [&]() -> std::optional<UnitData> {
+    using V = Ally_Value;
+    RowCells cells(table, rowKey, *row);
+    // Ally cool times are whole seconds: a fractional cell is truncated.
+    const UnitData data(cells.Int(V::Level), cells.Int(V::LevelCost), cells.Int(V::Power),
+                        static_cast<float>(cells.Int(V::Cooltime)));
+    if (!cells.Complete()) return std::nullopt;
+    return data;
+  });
 }
 
 std::optional<UnitData> BalanceManager::GetUnitData(int key, int level) {
@@ -70,12 +118,14 @@ std::optional<SkillData> BalanceManager::GetSkillData(Skill_Key key, int level) 
   const std::string rowKey = std::to_string(level);
   const CSVRow* row = FindRow(SkillDataList, table, rowKey);
   if (!row) return std::nullopt;
-  using V = Skill_Value;
-  RowCells cells(table, rowKey, *row);
-  const SkillData data(cells.Int(V::Level), cells.Int(V::LevelCost), cells.Int(V::Power),
-                       cells.Float(V::Time), cells.Float(V::Cooltime), cells.Int(V::LevelLock));
-  if (!cells.Complete()) return std::nullopt;
-  return data;
+  return Converted<SkillData>(key, level, *row, [&]() -> std::optional<SkillData> {
+    using V = Skill_Value;
+    RowCells cells(table, rowKey, *row);
+    const SkillData data(cells.Int(V::Level), cells.Int(V::LevelCost), cells.Int(V::Power),
+                         cells.Float(V::Time), cells.Float(V::Cooltime), cells.Int(V::LevelLock));
+    if (!cells.Complete()) return std::nullopt;
+    return data;
+  });
 }
 
 std::optional<SkillData> BalanceManager::GetSkillData(int key, int level) {

@@ -1,6 +1,8 @@
 #pragma once
 // The numeric balance: one level table per ally and per skill, the target weights of each field and
-// the building draw weights. Tables are kept as read and converted cell by cell on each lookup.
+// the building draw weights. Tables are kept as read; an ally or skill row is converted on its first
+// lookup and the record kept until its table is reloaded (saves and price totals look rows up by
+// the hundred).
 
 #include <cstdint>
 #include <functional>

@@ -30,6 +30,9 @@ class CSVRow {
   std::size_t Size() const { return cells_.size(); }
   const std::string& ColumnName(std::size_t i) const { return (*header_)[i]; }
   const std::string& Cell(std::size_t i) const { return cells_[i]; }
+  /// The header of the table the row was read with: every row of one read shares it, so it tells
+  /// the rows of a reloaded table from those of the table it replaced.
+  const std::shared_ptr<const CSVHeader>& Header() const { return header_; }
 
  private:
   std::shared_ptr<const CSVHeader> header_;

@@ -114,5 +114,27 @@ TEST_F(BalanceManagerTest, MissingTablesRowsAndColumnsAreDataErrors) {
   EXPECT_EQ(GetCapturedStderr(), "data error: table \"Map\" has no row \"7\"\n");
 }
 
+TEST_F(BalanceManagerTest, AReloadedTableIsReadAfreshNotFromEarlierLookups) {
+  const std::string ally1 = std::string(BalanceManager::path) + "Ally1";
+  ASSERT_EQ(BalanceManager::GetUnitData(Ally::Ally1, 3)->levelCost, 400);
+  ASSERT_EQ(BalanceManager::GetUnitData(Ally::Ally1, 3)->levelCost, 400);  // a kept record
+
+  res.Write(ally1, "Level,LevelCost,Power,Cooltime\n3,7,8,9\n");
+  ASSERT_TRUE(BalanceManager::LoadAllyData(Ally::Ally1));
+  const auto reloaded = BalanceManager::GetUnitData(Ally::Ally1, 3);
+  ASSERT_TRUE(reloaded);
+  EXPECT_EQ(reloaded->levelCost, 7);
+  EXPECT_EQ(reloaded->coolTime, 9.0f);
+
+  // A reload that lacks a column is reported on every lookup, never answered from before.
+  res.Write(ally1, "Level,LevelCost,Power\n3,7,8\n");
+  ASSERT_TRUE(BalanceManager::LoadAllyData(Ally::Ally1));
+  for (int i = 0; i < 2; ++i) {
+    CaptureStderr();
+    EXPECT_FALSE(BalanceManager::GetUnitData(Ally::Ally1, 3));
+    EXPECT_EQ(GetCapturedStderr(), "data error: table \"Ally1\" row \"3\" has no column \"Cooltime\"\n");
+  }
+}
+
 }  // namespace
 }  // namespace rusket

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "StateFixture.h"
+#include "data/TempResources.h"
 
 namespace {
 
@@ -191,6 +192,29 @@ TEST_F(UserDataTest, PriceTotalsFollowTheTables) {
   record.allyList[0]->isPoison = true;
   EXPECT_GT(record.GetCurrentAllyPoisonPrice(), 0);
   EXPECT_LT(record.GetRebirthPointNow(), 200);
+}
+
+TEST_F(UserDataTest, ASaveAfterTheTablesAreReloadedWritesTheirValues) {
+  using rusket::BalanceManager;
+  record.allyList[0]->SetData(1, 2);
+  record.Save(false);
+  const auto shipped = BalanceManager::GetUnitData(0, 2)->levelCost;
+  const int shippedMax = record.GetMaxAllyAllPrice();
+  ASSERT_EQ(Stored()["allyList"][0]["data"]["levelCost"], shipped);
+  {
+    rusket::testing::TempResources res;
+    res.Write(std::string(BalanceManager::path) + "Ally1",
+              "Level,LevelCost,Power,Cooltime\n0,1000,0,7\n1,2000,1,7\n2,3000,2,7\n3,-1,3,7\n");
+    ASSERT_TRUE(BalanceManager::LoadAllyData(BalanceManager::Ally_Key::Ally1));
+    record.Save(false);
+    EXPECT_EQ(Stored()["allyList"][0]["data"]["levelCost"], 3000);
+    EXPECT_EQ(Stored()["allyList"][0]["cooltime"], 7.0);
+    EXPECT_NE(record.GetMaxAllyAllPrice(), shippedMax);
+  }
+  ASSERT_TRUE(BalanceManager::LoadAllyData(BalanceManager::Ally_Key::Ally1));  // the shipped table again
+  record.Save(false);
+  EXPECT_EQ(Stored()["allyList"][0]["data"]["levelCost"], shipped);
+  EXPECT_EQ(record.GetMaxAllyAllPrice(), shippedMax);
 }
 
 TEST_F(UserDataTest, RebirthResetsPlayAndKeepsPossessions) {

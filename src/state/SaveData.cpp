@@ -21,6 +21,31 @@ void CopyAll(const RecordList<T>& from, RecordList<T>& to) {
   for (const auto& r : from) Append(to, r->Clone());
 }
 
+// The completions the merges make to the list they copy from.
+
+void CompleteCostumes(RecordList<Costume>& list) {
+  for (int id = 1; id <= CSVData::GetCostomeCount(); ++id)
+    if (!FindID(list, id)) Append(list, Costume{id, false, false});
+}
+
+void CompleteFields(RecordList<Field>& list) {
+  if (!list.empty()) return;
+  for (int id = 1; id <= CSVData::GetFieldCount(); ++id) {
+    Field& f = Append(list, Field{});
+    f.ID = id;
+    f.isLock = id > 2;
+    f.isClear = f.isHere = id == 1;
+  }
+}
+
+void CompleteBuilds(RecordList<Build>& list) {
+  if (list.empty()) Append(list, Build{0, 1, 0});
+}
+
+void NormaliseMissionIds(RecordList<Achievement>& list) {
+  for (const auto& mission : list) mission->Id = Achievement::TransID(mission->Id);
+}
+
 }  // namespace
 
 void SaveData::CopySkill(const RecordList<Skill>& from, RecordList<Skill>& to) {
@@ -66,37 +91,27 @@ void SaveData::CopyBuff(const RecordList<Skill>& from, RecordList<Skill>& to) {
 
 void SaveData::CopyCostume(RecordList<Costume>& from, RecordList<Costume>& to) {
   to.clear();
-  for (int id = 1; id <= CSVData::GetCostomeCount(); ++id)
-    if (!FindID(from, id)) Append(from, Costume{id, false, false});
+  CompleteCostumes(from);
   CopyAll(from, to);
 }
 
 void SaveData::CopyField(RecordList<Field>& from, RecordList<Field>& to) {
   to.clear();
-  if (from.empty()) {
-    for (int id = 1; id <= CSVData::GetFieldCount(); ++id) {
-      Field& f = Append(from, Field{});
-      f.ID = id;
-      f.isLock = id > 2;
-      f.isClear = f.isHere = id == 1;
-    }
-  }
+  CompleteFields(from);
   CopyAll(from, to);
 }
 
 void SaveData::CopyBuild(RecordList<Build>& from, RecordList<Build>& to) {
   to.clear();
-  if (from.empty()) Append(from, Build{0, 1, 0});
+  CompleteBuilds(from);
   CopyAll(from, to);
 }
 
 void SaveData::CopyAchievement(RecordList<Achievement>& from, RecordList<Achievement>& to) {
   if (from.empty()) return;
   to.clear();
-  for (const auto& mission : from) {
-    mission->Id = Achievement::TransID(mission->Id);
-    Append(to, mission->Clone());
-  }
+  NormaliseMissionIds(from);
+  CopyAll(from, to);
 }
 
 void SaveData::CopyAlbum(const RecordList<Album>& from, RecordList<Album>& to) {
@@ -116,14 +131,6 @@ void SaveData::MergeLists(RecordLists& from, RecordLists& to) {
   to.statistics = from.statistics.Clone();
 }
 
-void SaveData::CopyFrom(UserData& record) {
-  static_cast<RecordValues&>(*this) = record;
-  isBGM = record.isBGM();
-  isSFX = record.isSFX();
-  MergeLists(record, *this);
-  statistics.TotalCoin = record.TotalCoin.ToString();
-}
-
 void SaveData::CopyTo(UserData& record) {
   static_cast<RecordValues&>(record) = *this;
   record.isBGM(isBGM);
@@ -131,6 +138,34 @@ void SaveData::CopyTo(UserData& record) {
   MergeLists(*this, record);
   record.skill = nullptr;
   record.TotalCoin = BigInteger::Parse(statistics.TotalCoin).value_or(BigInteger{});
+}
+
+// The same document MergeLists(record, snapshot) would give, without copying what it copies
+// unchanged: a save runs on every tab switch and purchase.
+RecordSnapshot::RecordSnapshot(UserData& record) : record_(record) {
+  static_cast<RecordValues&>(data_) = record;
+  data_.isBGM = record.isBGM();
+  data_.isSFX = record.isSFX();
+  NormaliseMissionIds(record.achievement);
+  SaveData::CopyBuff(record.buffList, data_.buffList);
+  SaveData::CopyAlly(record.allyList, data_.allyList);
+  SaveData::CopySkill(record.skillList, data_.skillList);
+  CompleteCostumes(record.costumeList);
+  CompleteFields(record.fieldList);
+  CompleteBuilds(record.buildList);
+  data_.statistics = record.statistics.Clone();
+  data_.statistics.TotalCoin = record.TotalCoin.ToString();
+  SwapShared();  // last: nothing after it throws, so the lists always go back
+}
+
+RecordSnapshot::~RecordSnapshot() { SwapShared(); }
+
+void RecordSnapshot::SwapShared() {
+  data_.achievement.swap(record_.achievement);
+  data_.costumeList.swap(record_.costumeList);
+  data_.fieldList.swap(record_.fieldList);
+  data_.buildList.swap(record_.buildList);
+  data_.albumList.swap(record_.albumList);
 }
 
 }  // namespace rusket

@@ -17,7 +17,6 @@ class SaveData : public RecordValues, public RecordLists {
   SaveData(SaveData&&) = default;
   SaveData& operator=(SaveData&&) = default;
 
-  void CopyFrom(UserData& record);
   void CopyTo(UserData& record);
 
   // The merges, each (from, to). All but CopyAchievement empty `to` first. The costume, field
@@ -41,6 +40,27 @@ class SaveData : public RecordValues, public RecordLists {
   double playTime = 0;
   int isBGM = 1;
   int isSFX = 1;
+};
+
+/// A record as the save document holds it, for one write. The values are copied and the skills,
+/// allies and buffs merged as for a load; the lists the document holds as the record has them
+/// (missions, costumes, fields, buildings, album, after the merges' completions) are not copied:
+/// they are moved out of the record for the snapshot's life and handed back when it ends, so the
+/// record must not be used meanwhile. Their entries stay where they are.
+class RecordSnapshot {
+ public:
+  explicit RecordSnapshot(UserData& record);
+  ~RecordSnapshot();
+  RecordSnapshot(const RecordSnapshot&) = delete;
+  RecordSnapshot& operator=(const RecordSnapshot&) = delete;
+
+  const SaveData& Data() const { return data_; }
+
+ private:
+  void SwapShared();
+
+  UserData& record_;
+  SaveData data_;
 };
 
 }  // namespace rusket

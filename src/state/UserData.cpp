@@ -314,9 +314,8 @@ void UserData::Save(bool isFileSave) {
     if (DayText(statistics.LastSave) != DayText(now)) rk::Count(statistics.LoginCount);
   }
   statistics.LastSave = now;
-  SaveData data;
-  data.CopyFrom(*this);
-  SaveStore(Prefs()).Write(SaveDocument::Write(data), isFileSave);
+  const std::string document = SaveDocument::Write(RecordSnapshot(*this).Data());
+  SaveStore(Prefs()).Write(document, isFileSave);
 }
 
 bool UserData::Save(std::string_view data, bool isFileSave) {

@@ -77,6 +77,8 @@ class Writer {
   /// The shortest decimal that reads back as the same float (0.1f as 0.1, not as the double
   /// it widens to); readers parse it as a double first, so that path is checked too.
   Writer& Float(float f) {
+    // Most saved floats are whole seconds or zero; below 10^5 their shortest form is the digits.
+    if (std::fabs(f) < 1e5f && std::trunc(f) == f && !std::signbit(f)) return WholeReal(static_cast<int>(f));
     if (!std::isfinite(f)) f = rk::Finite(f);
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, f).ptr;
@@ -111,6 +113,13 @@ class Writer {
   Writer& Done() {
     comma_ = true;
     return *this;
+  }
+  Writer& WholeReal(int v) {
+    Separate();
+    char text[16];
+    out_.append(text, std::to_chars(text, text + sizeof text, v).ptr);
+    out_ += ".0";
+    return Done();
   }
   void AppendReal(const char* begin, const char* end) {
     out_.append(begin, end);
@@ -619,9 +628,11 @@ void CheckDepth(std::string_view text) {
 /// The library's message without its "[json.exception...] " tag, its quoted input shortened.
 std::string LibraryMessage(const Json::exception& e) {
   std::string what = e.what();
-  if (const std::size_t close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+  if (const std::size_t close = what.find("] ");
+      what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
     what.erase(0, close + 2);
-  if (const std::size_t quote = what.find('\''); quote != std::string::npos && what.size() - quote > rk::kExcerptLength)
+  if (const std::size_t quote = what.find('\'');
+      quote != std::string::npos && what.size() - quote > rk::kExcerptLength)
     what = what.substr(0, quote + 1) + rk::Excerpt(std::string_view(what).substr(quote + 1)) + "'";
   return what;
 }

@@ -298,7 +298,8 @@ TEST(SaveDocumentTest, RefusesWhatIsNotASaveDocument) {
            Case{R"({"serverTime":-1e400})", "not a readable JSON document"},
            Case{R"({"serverTime":"inf"})", "serverTime: expected a finite number"},
            Case{R"({"statistics":{"LastSave":"nan"}})", "statistics.LastSave: expected a finite number"},
-           Case{R"({"clientVersion":3.5e38})", "clientVersion: expected a finite number within a float's range"},
+           Case{R"({"clientVersion":3.5e38})",
+                "clientVersion: expected a finite number within a float's range"},
            Case{R"({"buildList":[{"remainTime":"-1e39"}]})", "buildList[0].remainTime"},
        }) {
     try {
@@ -318,6 +319,22 @@ TEST(SaveDocumentTest, RealNumbersReadBackExactly) {
     const SaveData back = SaveDocument::Read(SaveDocument::Write(d));
     EXPECT_EQ(back.clientVersion, f);
     EXPECT_EQ(back.serverTime, d.serverTime);
+  }
+}
+
+TEST(SaveDocumentTest, WholeFloatsAreWrittenInTheirShortestForm) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  for (const Case c :
+       {Case{0.f, "0.0"}, Case{-0.f, "-0.0"}, Case{7.f, "7.0"}, Case{-3.f, "-3.0"}, Case{99999.f, "99999.0"},
+        Case{100000.f, "1e+05"}, Case{120000.f, "120000.0"}, Case{2.5f, "2.5"}}) {
+    SaveData d;
+    d.clientVersion = c.value;
+    const std::string text = SaveDocument::Write(d);
+    EXPECT_NE(text.find(std::string("\"clientVersion\":") + c.text + ","), std::string::npos)
+        << c.value << ": " << text;
   }
 }
 

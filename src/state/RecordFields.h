@@ -36,7 +36,7 @@ struct RecordValues {
 };
 
 /// The owned lists and the lifetime counters, merged between the record and its snapshot (see
-/// SaveData::MergeLists).
+/// SaveData::MergeLists; a save's snapshot is a RecordSnapshot, which lends the plain lists).
 struct RecordLists {
   RecordList<Skill> buffList;
   RecordList<Ally> allyList;

@@ -19,6 +19,7 @@
 #include "events/ItemEventSpaceShip.h"
 #include "events/ItemEventThief.h"
 #include "scenes/Widgets.h"
+#include "ui/AnimationResume.h"
 #include "ui/Layers.h"
 #include "ui/PoolManager.h"
 
@@ -44,6 +45,9 @@ rk::Animator& AddAnimator(rk::GameObject& o, std::initializer_list<const char*> 
   for (const char* clip : clips) anim.AddClip(clip);
   if (defaultClip != nullptr) anim.SetDefaultClip(defaultClip);
   anim.playAutomatically = false;
+  // The stage is hidden while the home is shown: an event must go on where it was when the stage
+  // comes back, or its last animation event never comes and the event stays on stage for good.
+  o.AddComponent<AnimationResume>();
   return anim;
 }
 

@@ -11,8 +11,9 @@ void AnimationResume::Awake() { anim = GetGameObject().GetComponent<rk::Animator
 
 void AnimationResume::Update() {
   rk::Animator* a = anim.Get();
-  if (!a || !a->CurrentClip() || !a->IsPlaying()) return;
-  isPlaying = true;
+  // A clip that ended while shown is not played again at the next showing.
+  isPlaying = a && a->CurrentClip() && a->IsPlaying();
+  if (!isPlaying) return;
   time = a->GetTime();
 }
 

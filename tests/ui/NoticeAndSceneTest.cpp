@@ -304,6 +304,14 @@ TEST_F(GameUiTest, AnimationResumesWhereItWasHidden) {
   o.SetActive(true);
   EXPECT_TRUE(anim.IsPlaying());
   EXPECT_FLOAT_EQ(anim.GetTime(), resume.time);
+
+  // A clip that ended while shown stays ended across the next hide and show.
+  Step(600);
+  ASSERT_FALSE(anim.IsPlaying());
+  anim.playAutomatically = false;  // as the stage's events have it
+  o.SetActive(false);
+  o.SetActive(true);
+  EXPECT_FALSE(anim.IsPlaying());
 }
 
 }  // namespace uitest

@@ -1,5 +1,5 @@
 // The cats in the real game scene: seats, how long they stay, the coins they throw and the
-// album pages of five and ten cats.
+// album pages of five and ten cats; a jump the home tab interrupts.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "events/CatController.h"
 #include "events/CharCat.h"
 #include "keys/GameCoinKeys.h"
+#include "shell/BotUI.h"
 
 namespace {
 
@@ -109,6 +110,28 @@ TEST_F(CatTest, ALeavingCatFreesItsSeatForTheNextOne) {
   EXPECT_EQ(Seats(), (std::set<int>{3, 4}));
   Catch(1, 4);  // reused cats take the lowest free seats, never one that is held
   EXPECT_EQ(Seats(), (std::set<int>{0, 1, 2, 3, 4, 5}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatTest, ACatCaughtMidJumpByTheHomeTabLandsOnceTheStageIsBack) {
+  BeginCats();
+  Catch(40);
+  const CharCat& cat = *cats->catList.at(0);
+  while (!cat.isJump) Step();
+  auto* bar = engine.Find("//BotUI")->GetComponent<rusket::BotUI>();
+  bar->ClickToggle(rusket::BotUI::TAB_LIST::BUILD);
+  Seconds(3.f);
+  bar->ClickToggle(rusket::BotUI::TAB_LIST::SKILL);
+  Seconds(2.f);
+  thrown.clear();
+  Seconds(6.f);
+  // A jump is 1.2 s of every 1.6 s or more at ten coins a second; a cat left in the air by the
+  // hidden stage throws on without a rest, some fifty in these six seconds.
+  EXPECT_LT(thrown.size(), 40u) << "the cat goes on jumping and resting";
+  EXPECT_GE(thrown.size(), 12u);
 }
 
 }  // namespace

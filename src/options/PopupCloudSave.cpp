@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/NoticeInfo.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/CloudSave.h"
@@ -143,6 +144,11 @@ bool PopupCloudSave::LoadGameResult(bool isSuccess, const std::string& data) {
     Defines::Popup(NoticeType::Confirm, Defines::GetLocalization("Base_CloudSave_Broken"));
     return false;
   }
+  // The scene is switched off first: its rows and timers point into the lists the load replaces,
+  // and they would run on freed entries until the scene restarts.
+  rk::GameObject* root = &GetGameObject();
+  while (root->Parent() != nullptr) root = root->Parent();
+  root->SetActive(false);
   // The record in memory follows at once, so nothing saved before the scene restarts brings the
   // old game back.
   user.Load();

@@ -1,5 +1,6 @@
 // The options and the popups it opens, in the real game scene: switches that apply and persist,
-// a language chosen over open popups, the statistics, a reset that is called off, the cloud save.
+// a language chosen over open popups, the statistics, a reset that is called off, the cloud save
+// and a load under a game in play.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "core/GlobalOption.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "options/PopupCloudSave.h"
@@ -16,6 +18,8 @@
 #include "options/PopupStatistics.h"
 #include "platform/CloudSave.h"
 #include "shell/GameManager.h"
+#include "state/OwnedItems.h"
+#include "state/UserData.h"
 #include "support/GameSceneTest.h"
 #include "support/TempDir.h"
 #include "ui/Lark_Scene.h"
@@ -133,6 +137,30 @@ TEST_F(CloudSaveTest, AnUploadedGameComesBackAsItWas) {
   EXPECT_NE(Stored().find("\"coin\":500,"), std::string::npos);
   Step(5);
   EXPECT_TRUE(restarted) << "the game scene starts over on the loaded save";
+}
+
+TEST_F(CloudSaveTest, ALoadedGameLeavesNothingOfThePlayedOneRunningOnTheReplacedRecord) {
+  Click("//PopupCloudSave/btn_save");
+  Click("//NoticePopup/buttonYes");
+  Click("//NoticePopup/buttonOk");
+  // Played on: a building bought since, whose clock row counts down on the record's entry.
+  rusket::Append(user.buildList, rusket::Build{.ID = 4, .level = 2, .remainTime = 100.f});
+  user.Save(true);
+  Restart();
+  panel().SetService(std::make_unique<rusket::LocalCloudService>(dir.Path() / "cloud"));
+  Click("//TopUI/btn_option");
+  Click("//PopupOption/btn_cloud");
+
+  bool restarted = false;
+  engine.RegisterScene("SceneGame", [&restarted](rk::Engine&) { restarted = true; });
+  Click("//PopupCloudSave/btn_load");
+  engine.Find("//NoticePopup/buttonYes")->GetComponent<rk::Button>()->OnClick();
+  // Before the frame in which the next scene replaces it.
+  EXPECT_FALSE(scene.ActiveInHierarchy()) << "the played game stops before its record is replaced";
+  Step(5);
+  EXPECT_TRUE(restarted);
+  EXPECT_EQ(user.GetBuildLevel(4), 0) << "the loaded game never had the building";
+  EXPECT_EQ(user.coin, 500);
 }
 
 TEST_F(CloudSaveTest, ABrokenOrNewerCloudDocumentIsRefusedAndChangesNothing) {

@@ -145,23 +145,6 @@ void ListItemStore::ClickBuy() {
     EventManager::Broadcast(IAPManagerKeys::EVENT::PurchaseItem, std::to_string(s.ID));
     return;
   }
-  if (UserData::Instance().ruby < s.priceValue) {
-    Defines::Popup(NoticeType::Confirm, Defines::CSVFormat(Defines::CSV::Game_WantRuby));
-    return;
-  }
-  if (s.Kind == KIND::Coin) {
-    rk::Weak<ListItemStore> self(this);
-    Defines::Popup(NoticeType::YesOrNo, Defines::CSVFormat(Defines::CSV::Game_Buy_Detail))->YesFunction =
-        [self] {
-          if (ListItemStore* row = self.Get()) row->Buy();
-        };
-    return;
-  }
-  Buy();
-}
-
-void ListItemStore::Buy() {
-  const StoreBase& s = baseData;
   UserData& user = UserData::Instance();
   if (user.ruby < s.priceValue) {
     Defines::Popup(NoticeType::Confirm, Defines::CSVFormat(Defines::CSV::Game_WantRuby));

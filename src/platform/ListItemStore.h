@@ -1,8 +1,7 @@
 #pragma once
 // One row of the store tab: a ruby pack sold for money, the coin pack or one of the three helps
 // sold for rubies. Its buy button buys: a ruby pack through IAPManager (PurchaseItem), the rest
-// for rubies after a balance check, the goods credited at once and saved with the price. The
-// coin pack, the dearest, asks first, as costumes and buildings do.
+// for rubies after a balance check, the goods credited at once and saved with the price.
 
 #include <cstdint>
 #include <string>
@@ -59,8 +58,6 @@ class ListItemStore : public rk::Component {
   void ClickBuy();
 
  private:
-  /// Pays and grants, the balance checked again (it may have moved while the question was up).
-  void Buy();
   rk::Routine LocalizeNextFrame();
   bool enabled_ = true;
 };

@@ -136,7 +136,6 @@ TEST_F(PurchaseTest, TheCoinPackIsAnHourOfIncomeAtLeastAHundredThousandCreditedA
   rusket::ListItemStore& coins = Row(10);
   EXPECT_EQ(coins.coinCount, rusket::StoreListController::kMinHourCoins) << "a new hero earns less";
   Click("//ListItemStore10/btn_buy");
-  Click("//NoticePopup/buttonYes");
   EXPECT_EQ(user.coin, 100000);
   EXPECT_EQ(user.ruby, 0);
   EXPECT_EQ(StoredDocument()["coin"], 100000) << "not waiting for the coins to land";
@@ -149,23 +148,6 @@ TEST_F(PurchaseTest, TheCoinPackIsAnHourOfIncomeAtLeastAHundredThousandCreditedA
                             static_cast<std::int64_t>(user.allyList[0]->coinPower()) * 3600 /
                                 static_cast<std::int64_t>(user.allyList[0]->cooltime());
   EXPECT_EQ(rusket::StoreListController::HourCoins(user), std::max<std::int64_t>(hour, 100000));
-}
-
-TEST_F(PurchaseTest, TheCoinPackAsksFirstAndChecksTheBalanceAgainOnYes) {
-  PlayWithRubies(150);
-  Click("//ListItemStore10/btn_buy");
-  EXPECT_EQ(NoticeText(), rusket::Defines::CSVFormat(rusket::Defines::CSV::Game_Buy_Detail));
-  EXPECT_EQ(user.ruby, 150) << "nothing paid while asking";
-  Click("//NoticePopup/buttonNo");
-  EXPECT_EQ(user.ruby, 150);
-  EXPECT_EQ(user.coin, 0);
-
-  Click("//ListItemStore10/btn_buy");
-  user.ruby = 99;  // spent elsewhere while the question was up
-  Click("//NoticePopup/buttonYes");
-  EXPECT_EQ(user.ruby, 99);
-  EXPECT_EQ(user.coin, 0);
-  EXPECT_EQ(NoticeText(), rusket::Defines::CSVFormat(rusket::Defines::CSV::Game_WantRuby));
 }
 
 TEST_F(PurchaseTest, TheResetHelpLightsOnlyWhileASkillCoolsDown) {

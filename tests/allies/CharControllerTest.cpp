@@ -16,6 +16,7 @@
 #include "keys/CharControllerKeys.h"
 #include "keys/GameCoinKeys.h"
 #include "keys/GameManagerKeys.h"
+#include "shell/BotUI.h"
 #include "ui/EffectObject.h"
 
 namespace alliestest {
@@ -100,6 +101,22 @@ TEST_F(CharControllerTest, CarriedOffAnAllyHidesAndComesBackWhenBoughtBack) {
   EXPECT_TRUE(Char(4).Shown());
   Seconds(1.5f);
   EXPECT_TRUE(Char(4).isPlay) << "the entrance finished";
+}
+
+TEST_F(CharControllerTest, AnEntranceCutShortByTheHomeTabFinishesOnceTheStageIsBack) {
+  Start(1000, 0, 4, AtLevel(2));
+  EventManager::Broadcast(CharController::EVENT::SPACE, 4, true);
+  EventManager::Broadcast(rusket::AllyListController::EVENT::SPACE, 4, true);
+  Row(4).ClickLevelup();  // bought back: the entrance plays
+  Seconds(0.2f);
+  const rusket::CharAlly& ally = Char(4);
+  auto& bar = *engine.Find("//BotUI")->GetComponent<rusket::BotUI>();
+  bar.ClickToggle(rusket::BotUI::TAB_LIST::BUILD);
+  ASSERT_FALSE(ally.GetGameObject().ActiveInHierarchy()) << "the stage is out of sight";
+  Seconds(3.f);
+  bar.ClickToggle(rusket::BotUI::TAB_LIST::ALLY);
+  Seconds(1.5f);
+  EXPECT_TRUE(ally.isPlay) << "the entrance finished";
 }
 
 TEST_F(CharControllerTest, ARestartBringsBackTheSavedLooks) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/Widgets.h"
+#include "ui/AnimationResume.h"
 
 namespace rusket::stage {
 
@@ -45,6 +46,9 @@ CharAlly& BuildCharacter(rk::GameObject& parent, int id) {
   anim.playAutomatically = false;
   anim.AddClip("AllyHire");
   anim.AddClip(Format("AllyIdle{0}", id));
+  // The home menu hides the stage: an entrance cut short there must end once it is back, or the
+  // ally never moves again.
+  body.AddComponent<AnimationResume>();
   AnimationEventListener& events = body.AddComponent<AnimationEventListener>();
 
   rk::GameObject& talk = widgets::PlaceLocal(root, "talkBox", 0.f, 150.f);

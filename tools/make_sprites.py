@@ -37,7 +37,8 @@ R('character_hero', 112, 120, '', emoji='🦸@0.5,0.52,0.92')
 for i, e in enumerate(['👹', '👺', '🐲', '🦖', '👾'], 1):
     R(f'character_boss_{i:03d}', 240, 240, 'glow', '#ff5a4a80', emoji=f'{e}@0.5,0.5,0.8')
 # --- costumes
-costumes = ['🤠', '😺', '👮', '🤵', '🧝', '🦹', '😴', '🧞', '🧜', '👑']
+# Each costume as its name says: firefighter, mage, pirate flag and astronaut are joined sequences.
+costumes = ['🤠', '😺', '👮', '🤵', '🧑‍🚒', '🧙‍♀️', '😴', '🏴‍☠️', '🧑‍🚀', '👑']
 for i, e in enumerate(costumes, 1):
     badge(f'icon_costume{i:02d}', e, '#fdf0ff', '#e7c4f7')
     R(f'costume{i:02d}', 112, 120, '', emoji=f'{e}@0.5,0.52,0.92')

@@ -29,7 +29,9 @@ badge('pic_hero', '🦸', '#fff1f1', '#ffc2b8')
 for n, e in [('auto', '🤖'), ('sizeup', '🔍'), ('speedup', '⚡'), ('coinup', '🤑'), ('revive', '💖'), ('thiefstop', '🚓')]:
     badge('pic_skill_' + n, e, '#eef4ff', '#b9cdfb')
 # --- allies: list icons and field characters
-allies = ['👷', '🐻', '🐼', '🐨', '🦊', '🐯', '🦁', '🐸', '🐵', '🐰', '🐧', '🦉', '🤖', '👽', '🧙']
+# As each ally talks: Otto the robot, Captain Gull the seabird, Boo the ghost, Farmer Hay, Jungle Jo
+# the monkey and Pip the penguin from the North Pole.
+allies = ['👷', '🐻', '🐼', '🐨', '🦊', '🐯', '🦁', '🤖', '🐸', '🐰', '🐦', '👻', '🧑‍🌾', '🐵', '🐧']
 for i, e in enumerate(allies, 1):
     badge(f'pic_staff{i:03d}', e, '#fff7e6', '#ffe0a3')
     R(f'character_staff_{i:03d}', 96, 104, '', emoji=f'{e}@0.5,0.52,0.92')

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/AnimationEventListener.h"
 #include "core/Defines.h"
@@ -128,8 +129,16 @@ void PopupAlbumNews::Freeze(bool on) {
   if (on == frozen_) return;
   frozen_ = on;
   EventManager::Broadcast(TargetControllerKeys::EVENT::BELT_MOVE, !on);
-  EventControllerKeys::status = on ? EventControllerKeys::STATUS::EVENT : EventControllerKeys::STATUS::NORMAL;
-  if (on) Defines::gameTime = 0.f;
+  using STATUS = EventControllerKeys::STATUS;
+  if (on) {
+    // An event already on the stage keeps its status: it ends it itself when it goes, and the
+    // scheduler must not place another beside it once the paper is away.
+    heldEvents_ = EventControllerKeys::status == STATUS::NORMAL;
+    EventControllerKeys::status = STATUS::EVENT;
+    Defines::gameTime = 0.f;
+  } else if (std::exchange(heldEvents_, false)) {
+    EventControllerKeys::status = STATUS::NORMAL;
+  }
 }
 
 void PopupAlbumNews::SetEnableButton(bool enable) {

@@ -86,6 +86,7 @@ class PopupAlbumNews : public APopup, public PopupAlbumNewsKeys {
   void Freeze(bool on);
   int pageID_ = 0;
   bool frozen_ = false;
+  bool heldEvents_ = false;  // the freeze set the events' status, so lifting it sets it back
   bool closing_ = false;
 };
 

@@ -96,6 +96,21 @@ TEST_F(VisitorTest, AThiefLetGoLeavesWithTheCoinsAndPaysNothing) {
   EXPECT_EQ(EventController::status, EventController::STATUS::NORMAL);
 }
 
+TEST_F(VisitorTest, ANewsPageReadWhileAThiefIsAboutLeavesHimTheStageUntilHeGoes) {
+  Begin({.coin = 1000});
+  Make(KIND::THIEF);
+  Seconds(0.5f);
+  EventManager::Broadcast(rusket::GameManagerKeys::EVENT::ALBUM_NEW_GET, rusket::AlbumBase::KIND::COMBO100);
+  Step();
+  ASSERT_NE(engine.Find("//PopupAlbumNews"), nullptr);
+  DismissNews();
+  ASSERT_NE(Shown(KIND::THIEF), nullptr);
+  EXPECT_EQ(EventController::status, EventController::STATUS::EVENT) << "no second event while he is here";
+  Seconds(10.f);
+  EXPECT_EQ(Shown(KIND::THIEF), nullptr);
+  EXPECT_EQ(EventController::status, EventController::STATUS::NORMAL);
+}
+
 // ---- the spaceship
 
 class SpaceShipTest : public EventSceneTest {

@@ -189,6 +189,7 @@ void Engine::FlushDestroyed() {
 
 void Engine::RunUpdates() {
   const std::size_t count = updating_.size();  // components added now update next frame
+  startedLastUpdate_ = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updating_[i];
     // enabledCalled_ is set exactly while an awake component is active and enabled (its OnEnable
@@ -198,6 +199,7 @@ void Engine::RunUpdates() {
       c->CheckWiring();
       if (!c->IsActiveAndEnabled()) continue;
       c->started_ = true;
+      ++startedLastUpdate_;
       c->Start();
       if (!updating_[i] || !c->IsActiveAndEnabled()) continue;
       if (!c->updates_) {
@@ -248,9 +250,19 @@ void Engine::Update(float unscaledDelta) {
 void Engine::Draw() {
   if (drawn_) return;
   drawn_ = true;
-  drawList_.Clear();
-  RunPhase(FramePhase::Draw);
+  if (!pictureHeld_ || !presented_) {
+    drawList_.Clear();
+    RunPhase(FramePhase::Draw);
+  }
   backend_.Present(drawList_);
+  presented_ = true;
+}
+
+bool Engine::Settled() const {
+  if (startedLastUpdate_ > 0) return false;
+  return std::none_of(updating_.begin(), updating_.end(), [](const Component* c) {
+    return c && !c->started_ && c->enabledCalled_ && c->IsActiveAndEnabled();
+  });
 }
 
 void Engine::ForEachLive(const std::function<void(Component&)>& fn) {

@@ -118,7 +118,15 @@ class Engine {
   /// Steps 1 to 6 of a frame: everything but the draw (a catch-up step of a fixed-step loop).
   void Update(float unscaledDelta);
   /// Step 7: fills the draw list and presents it; once per Update, later calls do nothing.
+  /// While the picture is held, the last list presented is presented again instead.
   void Draw();
+  /// Keeps the last presented picture on screen, so a scene that is still making and laying out
+  /// its objects is not seen half-built. Released by HoldPicture(false).
+  void HoldPicture(bool hold) { pictureHeld_ = hold; }
+  bool PictureHeld() const { return pictureHeld_; }
+  /// The last Update started no component, and no active one is waiting for its Start: what
+  /// the scene's objects make of their first frames has been made.
+  bool Settled() const;
   /// Application pause and quit, broadcast to every live component.
   void BroadcastPause(bool paused);
   void BroadcastQuit();
@@ -183,6 +191,9 @@ class Engine {
   std::string pendingScene_;
   bool quitRequested_ = false;
   bool drawn_ = false;  // the draw list shows the latest Update
+  bool pictureHeld_ = false;
+  bool presented_ = false;             // the draw list holds a picture already presented
+  std::size_t startedLastUpdate_ = 0;  // components whose Start ran in the last RunUpdates
   bool strictWiring_;
   Engine* previous_ = nullptr;
   // Last member: destroyed first, after the destructor has torn down the scene tree.

@@ -57,7 +57,18 @@ rk::Routine Lark_Scene::Switch(SceneName sceneName) {
   rk::Engine& engine = GetEngine();
   engine.LoadScene(std::string(rk::EnumName(sceneName)));
   co_await rk::WaitUntil{[&engine] { return !engine.SceneLoadPending(); }};
+  // The new scene's first frames make its list rows, which get their data and layout only on
+  // the frames after: the old picture stays under the cover until nothing is left to start.
+  // Released however the switch ends, a newer switch taking over included.
+  struct PictureHold {
+    rk::Engine& engine;
+    explicit PictureHold(rk::Engine& e) : engine(e) { engine.HoldPicture(true); }
+    ~PictureHold() { engine.HoldPicture(false); }
+    PictureHold(const PictureHold&) = delete;
+    PictureHold& operator=(const PictureHold&) = delete;
+  } hold(engine);
   co_await rk::NextFrame{};
+  for (int frame = 0; frame < kSettleFrames && !engine.Settled(); ++frame) co_await rk::NextFrame{};
   currentScene = sceneName;
   EventManager::Broadcast(LoadingUI::EVENT::HIDE);
   Defines::backspacePopup = false;

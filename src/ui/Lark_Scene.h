@@ -23,6 +23,8 @@ class Lark_Scene : public rk::Component, public NoticeBoard {
  public:
   RK_ENUM(SceneName, None, SceneTitle, SceneGame);
   static constexpr int kFrameRate = 60;
+  /// Frames a new scene is given to settle under the cover before it is shown regardless.
+  static constexpr int kSettleFrames = 30;
   /// The string event broadcast just before the game quits.
   static constexpr const char* kQuitEvent = "OnApplicationQuit";
 

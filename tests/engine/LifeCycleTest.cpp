@@ -283,4 +283,34 @@ TEST_F(EngineTest, KeptWorldValuesFollowEveryChangeAbove) {
   }
 }
 
+// Makes a child with a maker of its own on Start, `depth` levels down: a list that makes rows
+// that make their parts, each a frame after the one above.
+struct Maker : rk::Component {
+  explicit Maker(int depth) : depth(depth) {}
+  void Start() override {
+    if (depth > 0) GetGameObject().AddChild("part").AddComponent<Maker>(depth - 1);
+  }
+  int depth;
+};
+
+TEST_F(EngineTest, SettledOnceNothingStartsOrWaitsToStart) {
+  GameObject& list = engine.CreateObject("list");
+  list.AddComponent<Maker>(2);
+  GameObject& hidden = engine.CreateObject("hidden");
+  hidden.AddComponent<Maker>(0);
+  hidden.SetActive(false);
+  EXPECT_FALSE(engine.Settled()) << "the list waits for its Start";
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame();
+    EXPECT_FALSE(engine.Settled()) << "frame " << frame << " started a component";
+  }
+  Frame();
+  EXPECT_TRUE(engine.Settled()) << "a hidden component does not hold it up";
+  hidden.SetActive(true);
+  EXPECT_FALSE(engine.Settled()) << "shown, it waits for its Start";
+  Frame();
+  Frame();
+  EXPECT_TRUE(engine.Settled());
+}
+
 }  // namespace

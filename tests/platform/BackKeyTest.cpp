@@ -23,6 +23,7 @@
 #include "state/UserData.h"
 #include "support/GameEngineTest.h"
 #include "ui/Lark_Scene.h"
+#include "ui/LoadingUI.h"
 #include "ui/NoticePopup.h"
 
 namespace {
@@ -38,7 +39,9 @@ class BackKeyTest : public ::testing::Test {
     rktest::StoreReturningPlayer();
     rusket::RegisterScenes(engine);
     engine.LoadScene(std::string(rusket::kFirstScene));
-    for (int i = 0; i < 600 && !(Manager() && Manager()->isGameStart); ++i) Step();
+    // The back key is the player's once the loading cover is gone.
+    for (int i = 0; i < 600 && !(Manager() && Manager()->isGameStart && !rusket::LoadingUI::isActive); ++i)
+      Step();
   }
 
   void Step(int frames = 1) {

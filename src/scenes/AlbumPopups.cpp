@@ -62,10 +62,7 @@ void BuildAlbumRow(rk::GameObject& row) {
 }  // namespace
 
 PopupAlbumNews& BuildPopupAlbumNews(rk::GameObject& parent, int depth) {
-  rk::GameObject& root = parent.AddChild("PopupAlbumNews");
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.7f});
+  rk::GameObject& root = widgets::AddPopupRoot(parent, "PopupAlbumNews", depth, {0.f, 0.f, 0.f, 0.7f});
   rk::GameObject& wall = *root.Find("wall");
 
   rk::GameObject& paper = PlaceLocal(root, "paper", 0.f, 0.f);
@@ -133,10 +130,7 @@ PopupAlbumNews& BuildPopupAlbumNews(rk::GameObject& parent, int depth) {
 }
 
 PopupAlbum& BuildPopupAlbum(rk::GameObject& parent, int depth) {
-  rk::GameObject& root = parent.AddChild("PopupAlbum");
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
+  rk::GameObject& root = widgets::AddPopupRoot(parent, "PopupAlbum", depth);
   AddPicture(root, "spr_box", {0.f, 0.f}, "popup_bg", {660.f, 1120.f}, 1);
   AddPicture(root, "spr_title", {0.f, 520.f}, "popup_title", {440.f, 84.f}, 2);
   widgets::AddLabel(root, "lb_title", {0.f, 520.f}, {400.f, 64.f}, 38.f, "UI_Album_Title", 3);

@@ -94,10 +94,7 @@ BuildListController& AddBuildList(BotUI& bar, rk::GameObject& timers, PopupBuild
 PopupBuildGet& BuildPopupBuildGet(rk::GameObject& parent, int depth) {
   using widgets::AddSprite;
   using widgets::PlaceLocal;
-  rk::GameObject& root = parent.AddChild("PopupBuildGet");
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
+  rk::GameObject& root = widgets::AddPopupRoot(parent, "PopupBuildGet", depth);
   AddSprite(PlaceLocal(root, "spr_box", 0.f, 0.f), "popup_bg", 1, {560.f, 560.f});
   AddSprite(PlaceLocal(root, "spr_title", 0.f, 270.f), "popup_title", 2, {440.f, 84.f});
   widgets::AddLabel(root, "lb_title", {0.f, 270.f}, {380.f, 60.f}, 34.f, "Tooltip_Tab_Build", 3);

@@ -60,10 +60,7 @@ rk::GameObject& StatePanel(rk::GameObject& root, const char* name) {
 }  // namespace
 
 PopupLotto& BuildPopupLotto(rk::GameObject& parent, int depth) {
-  rk::GameObject& root = parent.AddChild("PopupLotto");
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
+  rk::GameObject& root = widgets::AddPopupRoot(parent, "PopupLotto", depth);
 
   AddSprite(PlaceLocal(root, "spr_box", 0.f, 0.f), "popup_bg", 1, {660.f, 940.f});
   AddSprite(PlaceLocal(root, "spr_title", 0.f, 430.f), "popup_title", 2, {460.f, 88.f});

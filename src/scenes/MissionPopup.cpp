@@ -68,10 +68,7 @@ void BuildRow(rk::GameObject& row) {
 }  // namespace
 
 PopupAchievement& BuildPopupAchievement(rk::GameObject& parent, int depth) {
-  rk::GameObject& root = parent.AddChild("PopupAchievement");
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
+  rk::GameObject& root = widgets::AddPopupRoot(parent, "PopupAchievement", depth);
   rk::Sprite& box = root.AddChild("spr_box").AddComponent<rk::Sprite>();
   box.SetSpriteName("popup_bg");
   box.SetSize({660.f, 1120.f});

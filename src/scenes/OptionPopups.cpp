@@ -31,10 +31,7 @@ constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 /// The shared frame: a dark wall, the box, the title band with its caption and the close button.
 rk::GameObject& Frame(rk::GameObject& parent, const char* name, int depth, glm::vec2 box, const char* title,
                       rk::Button** close) {
-  rk::GameObject& root = parent.AddChild(name);
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
+  rk::GameObject& root = widgets::AddPopupRoot(parent, name, depth);
   AddPicture(root, "spr_box", {0.f, 0.f}, "popup_bg", box, 1);
   const float top = box.y / 2.f - 40.f;
   AddPicture(root, "spr_title", {0.f, top}, "popup_title", {440.f, 84.f}, 2);

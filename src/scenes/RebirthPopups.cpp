@@ -30,10 +30,7 @@ constexpr auto kRight = rk::Label::Alignment::Right;
 
 rk::GameObject& PopupRoot(rk::GameObject& parent, const char* name, int depth, glm::vec2 box,
                           const char* titleKey) {
-  rk::GameObject& root = parent.AddChild(name);
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
+  rk::GameObject& root = widgets::AddPopupRoot(parent, name, depth);
   AddPicture(root, "spr_box", {0.f, 0.f}, "popup_bg", box, 1);
   const float top = box.y / 2.f - 10.f;
   AddPicture(root, "spr_title", {0.f, top}, "popup_title", {440.f, 84.f}, 2);
@@ -130,10 +127,8 @@ PopupRebirthReward& BuildPopupRebirthReward(rk::GameObject& parent, int depth) {
 }
 
 Rebirth& BuildRebirthAnimation(rk::GameObject& parent, int depth) {
-  rk::GameObject& root = parent.AddChild("Rebirth");
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {1.f, 0.97f, 0.88f, 1.f});  // the clip fades it in
+  // The clip fades the wall in.
+  rk::GameObject& root = widgets::AddPopupRoot(parent, "Rebirth", depth, {1.f, 0.97f, 0.88f, 1.f});
   AddPicture(root, "glow", {0.f, 40.f}, "fx_glow", {420.f, 420.f}, 1).SetColor({1.f, 0.8f, 0.35f, 1.f});
   AddPicture(root, "hero", {0.f, 40.f}, "character_hero", {168.f, 180.f}, 2);
   AddText(root, "lb_title", {0.f, -160.f}, {600.f, 90.f}, 72.f, kBlue, 3, "UI_Rebirth_Title");

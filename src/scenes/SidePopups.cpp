@@ -82,10 +82,8 @@ rk::Label& BuildStoryCard(rk::GameObject& root, int depth) {
 }  // namespace
 
 PopupIntro& BuildPopupIntro(rk::GameObject& parent, int depth) {
-  rk::GameObject& root = parent.AddChild("PopupIntro");
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {0.04f, 0.03f, 0.08f, 0.82f});  // also keeps the belt from being tapped
+  // Its wall also keeps the belt from being tapped.
+  rk::GameObject& root = widgets::AddPopupRoot(parent, "PopupIntro", depth, {0.04f, 0.03f, 0.08f, 0.82f});
 
   rk::GameObject& field = BuildFieldPicture(root, depth + 1);
   rk::GameObject& pos = PlaceDesign(root, "pos", 360.f, kFieldDesignY);
@@ -106,10 +104,7 @@ PopupIntro& BuildPopupIntro(rk::GameObject& parent, int depth) {
 }
 
 PopupVideo& BuildPopupVideo(rk::GameObject& parent, int depth) {
-  rk::GameObject& root = parent.AddChild("PopupVideo");
-  root.SetActive(false);
-  root.AddComponent<rk::Panel>().SetDepth(depth);
-  widgets::AddWall(root, {0.f, 0.f, 0.f, 0.6f});
+  rk::GameObject& root = widgets::AddPopupRoot(parent, "PopupVideo", depth);
 
   AddSprite(PlaceLocal(root, "spr_box", 0.f, 0.f), "popup_bg", 1, {600.f, 660.f});
   AddSprite(PlaceLocal(root, "spr_title", 0.f, 320.f), "popup_title", 2, {440.f, 84.f});

@@ -66,6 +66,14 @@ void AddWall(rk::GameObject& parent, glm::vec4 color) {
   wall.AddComponent<rk::Collider>();
 }
 
+rk::GameObject& AddPopupRoot(rk::GameObject& parent, std::string name, int depth, glm::vec4 wall) {
+  rk::GameObject& root = parent.AddChild(std::move(name));
+  root.SetActive(false);
+  root.AddComponent<rk::Panel>().SetDepth(depth);
+  AddWall(root, wall);
+  return root;
+}
+
 rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                     std::string_view key, int depth) {
   rk::GameObject& o = parent.AddChild(name);

@@ -37,6 +37,10 @@ rk::Label& FitOnOneLine(rk::Label& label, glm::vec2 size);
 /// A full design-screen sprite child "wall" of `color` with a collider, so nothing under it is
 /// touched.
 void AddWall(rk::GameObject& parent, glm::vec4 color);
+/// A popup's root child `name`: hidden until it is opened, a panel of its own at `depth`, and a
+/// wall of `wall` under everything the popup adds.
+rk::GameObject& AddPopupRoot(rk::GameObject& parent, std::string name, int depth,
+                             glm::vec4 wall = {0.f, 0.f, 0.f, 0.6f});
 /// A centred label child that shrinks its text into `size`; `key` is a text key (localised) or
 /// literal text when the table lacks it, empty for none.
 rk::Label& AddLabel(rk::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
